@@ -1,0 +1,1 @@
+// Placeholder translation unit while the app library has no sources.

@@ -1,0 +1,84 @@
+#include "engine/assets/BuildContext.h"
+
+#include <cstdlib>
+
+#include "engine/core/GameObject.h"
+
+namespace eng {
+
+namespace {
+
+// Walks a slash path below `from`. A segment "#N" is the N-th child (clones use these, since
+// sibling names need not be unique); any other segment is a child's name.
+GameObject* walk(GameObject* from, const std::string& path) {
+    std::size_t pos = 0;
+    GameObject* current = from;
+    while (current && pos <= path.size()) {
+        const auto slash = path.find('/', pos);
+        const std::string part = path.substr(pos, slash == std::string::npos ? std::string::npos : slash - pos);
+        pos = slash == std::string::npos ? path.size() + 1 : slash + 1;
+        if (part.empty()) continue;
+        Transform* next = nullptr;
+        if (part[0] == '#') {
+            char* end = nullptr;
+            const long index = std::strtol(part.c_str() + 1, &end, 10);
+            if (end && *end == 0) next = current->transform()->child(static_cast<int>(index));
+        } else {
+            next = current->transform()->find(part);
+        }
+        current = next ? next->gameObject() : nullptr;
+    }
+    return current;
+}
+
+}  // namespace
+
+GameObject* BuildScope::resolve(const std::string& path) const {
+    if (singleRoot) {
+        if (roots.empty()) return nullptr;
+        if (path.empty() || path == ".") return roots.front();
+        return walk(roots.front(), path);
+    }
+    const auto slash = path.find('/');
+    const std::string head = path.substr(0, slash);
+    for (GameObject* root : roots) {
+        if (root->name() != head) continue;
+        if (slash == std::string::npos) return root;
+        if (GameObject* found = walk(root, path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
+void BuildContext::defer(std::function<bool(std::string&)> resolver) { deferred_.push_back(std::move(resolver)); }
+
+bool BuildContext::resolveDeferred() {
+    for (auto& r : deferred_) {
+        std::string error;
+        if (!r(error)) return fail(error);
+    }
+    deferred_.clear();
+    return true;
+}
+
+bool BuildContext::fail(const std::string& message) {
+    if (error_.empty()) error_ = file_ + ": " + (objectPath.empty() ? std::string() : objectPath + ": ") + message;
+    return false;
+}
+
+bool WriteContext::relativePath(const GameObject& object, std::string& out) const {
+    std::vector<const GameObject*> chain;
+    for (const GameObject* o = &object; o; o = o->parent()) {
+        if (o == root_) {
+            out.clear();
+            for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+                if (!out.empty()) out += '/';
+                out += '#' + std::to_string((*it)->transform()->siblingIndex());
+            }
+            return true;
+        }
+        chain.push_back(o);
+    }
+    return false;
+}
+
+}  // namespace eng

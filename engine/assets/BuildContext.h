@@ -1,0 +1,65 @@
+#pragma once
+// State of one scene, template or clone build: which file and object are being read (for error
+// messages), how paths inside the file reach objects, and the references to resolve once every
+// object of the file exists.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/ObjectId.h"
+
+namespace eng {
+
+class GameObject;
+class Asset;
+
+// Objects a path inside one file can reach: the file's roots (scene) or one root (template).
+struct BuildScope {
+    std::vector<GameObject*> roots;
+    bool singleRoot = false;  // templates and clones: "" or "." is the root, other paths start below it
+    GameObject* resolve(const std::string& path) const;
+};
+
+class BuildContext {
+public:
+    explicit BuildContext(std::string file) : file_(std::move(file)) {}
+
+    const std::string& file() const { return file_; }
+    std::string objectPath;  // the object being read, for messages
+    std::shared_ptr<BuildScope> scope = std::make_shared<BuildScope>();
+
+    // Assets and external objects captured when cloning a live object.
+    std::vector<std::shared_ptr<Asset>> cloneAssets;
+    bool cloning = false;
+    int depth = 0;  // template nesting, to stop cycles
+
+    // A reference resolved after every object exists; returns false with a message on failure.
+    void defer(std::function<bool(std::string& error)> resolver);
+    bool resolveDeferred();
+
+    bool fail(const std::string& message);
+    bool failed() const { return !error_.empty(); }
+    const std::string& error() const { return error_; }
+
+private:
+    std::string file_;
+    std::string error_;
+    std::vector<std::function<bool(std::string&)>> deferred_;
+};
+
+// The other direction, for cloning live objects: paths of objects inside the subtree being copied.
+class WriteContext {
+public:
+    explicit WriteContext(const GameObject& root) : root_(&root) {}
+    // Relative path from the root ("" for the root), or false when outside the subtree.
+    bool relativePath(const GameObject& object, std::string& out) const;
+    std::vector<std::shared_ptr<Asset>> assets;
+
+private:
+    const GameObject* root_;
+};
+
+}  // namespace eng

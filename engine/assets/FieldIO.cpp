@@ -1,0 +1,81 @@
+#include "engine/assets/FieldIO.h"
+
+#include "engine/core/Transform.h"
+
+namespace eng {
+
+bool FieldIO<Quaternion>::read(const Json& j, Quaternion& out, BuildContext& ctx) {
+    // Three numbers are Euler degrees; four are a quaternion x, y, z, w.
+    if (j.is_array() && j.size() == 4) {
+        float v[4];
+        for (int i = 0; i < 4; ++i) {
+            if (!j[i].is_number()) return ctx.fail("expected numbers for a rotation");
+            v[i] = j[i].get<float>();
+        }
+        out = glm::normalize(Quaternion(v[3], v[0], v[1], v[2]));
+        return true;
+    }
+    Vector3 euler(0);
+    if (!FieldIO<Vector3>::read(j, euler, ctx)) return false;
+    out = quaternionFromEuler(euler);
+    return true;
+}
+
+Json FieldIO<Quaternion>::write(const Quaternion& q, WriteContext&) { return Json::array({q.x, q.y, q.z, q.w}); }
+
+bool FieldIO<Color>::read(const Json& j, Color& out, BuildContext& ctx) {
+    if (j.is_string()) {
+        if (!Color::tryParseHex(j.get<std::string>(), out)) return ctx.fail("bad colour '" + j.get<std::string>() + "'");
+        return true;
+    }
+    static const char* const keys[] = {"r", "g", "b", "a"};
+    float v[4] = {out.r, out.g, out.b, out.a};
+    if (!readFloats<4>(j, v, keys, ctx, 3)) return false;
+    out = Color(v[0], v[1], v[2], j.is_array() && j.size() == 3 ? 1.0f : v[3]);
+    return true;
+}
+
+bool readObjectReference(const Json& j, BuildContext& ctx, std::function<bool(GameObject*)> assign) {
+    if (j.is_null()) return assign(nullptr) || ctx.fail("bad null reference");
+    if (j.is_object() && j.contains("$id") && ctx.cloning) {
+        // An object outside the copied subtree: the copy points at the same live object.
+        const Json& id = j["$id"];
+        if (!id.is_array() || id.size() != 2) return ctx.fail("bad object id in copy");
+        ObjectId oid{id[0].get<std::uint32_t>(), id[1].get<std::uint32_t>()};
+        auto* target = dynamic_cast<GameObject*>(ObjectRegistry::instance().resolve(oid));
+        assign(target);
+        return true;
+    }
+    std::string path;
+    if (j.is_string())
+        path = j.get<std::string>();
+    else if (j.is_object() && j.contains("$ref") && j["$ref"].is_string())
+        path = j["$ref"].get<std::string>();
+    else
+        return ctx.fail("expected an object path, got " + j.dump());
+    auto scope = ctx.scope;
+    const std::string objectPath = ctx.objectPath;
+    ctx.defer([scope, path, objectPath, assign](std::string& error) {
+        GameObject* target = scope->resolve(path);
+        if (!target) {
+            error = objectPath + ": bad reference '" + path + "'";
+            return false;
+        }
+        if (!assign(target)) {
+            error = objectPath + ": '" + path + "' has no component of the referenced type";
+            return false;
+        }
+        return true;
+    });
+    return true;
+}
+
+Json writeObjectReference(const GameObject* target, WriteContext& w) {
+    if (!target) return nullptr;
+    std::string path;
+    if (w.relativePath(*target, path)) return Json{{"$ref", path}};
+    const ObjectId id = target->id();
+    return Json{{"$id", Json::array({id.index, id.generation})}};
+}
+
+}  // namespace eng

@@ -1,0 +1,323 @@
+#include "engine/assets/ObjectBuilder.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+
+namespace eng {
+namespace {
+
+constexpr int kMaxTemplateDepth = 16;
+
+bool isObjectKey(const std::string& key) {
+    static const char* const keys[] = {"name",     "active",     "layer",    "tag",      "position", "rotation",
+                                       "scale",    "components", "children", "template", "overrides"};
+    for (const char* k : keys)
+        if (key == k) return true;
+    return key.rfind("//", 0) == 0;  // comments
+}
+
+bool readTransformAndFlags(const Json& spec, GameObject& object, BuildContext& ctx) {
+    Transform& t = *object.transform();
+    if (auto it = spec.find("name"); it != spec.end()) {
+        if (!it->is_string()) return ctx.fail("'name' must be a string");
+        object.setName(it->get<std::string>());
+    }
+    if (auto it = spec.find("active"); it != spec.end()) {
+        if (!it->is_boolean()) return ctx.fail("'active' must be a bool");
+        ObjectBuilder::setActiveFlag(object, it->get<bool>());
+    }
+    if (auto it = spec.find("layer"); it != spec.end()) {
+        int layer = 0;
+        if (!FieldIO<int>::read(*it, layer, ctx)) return false;
+        object.setLayer(layer);
+    }
+    if (auto it = spec.find("tag"); it != spec.end()) {
+        std::string tag;
+        if (!FieldIO<std::string>::read(*it, tag, ctx)) return false;
+        object.setTag(tag);
+    }
+    if (auto it = spec.find("position"); it != spec.end()) {
+        Vector3 p = t.localPosition();
+        if (!FieldIO<Vector3>::read(*it, p, ctx)) return false;
+        t.setLocalPosition(p);
+    }
+    if (auto it = spec.find("rotation"); it != spec.end()) {
+        Quaternion q = t.localRotation();
+        if (!FieldIO<Quaternion>::read(*it, q, ctx)) return false;
+        t.setLocalRotation(q);
+    }
+    if (auto it = spec.find("scale"); it != spec.end()) {
+        Vector3 s = t.localScale();
+        if (!FieldIO<Vector3>::read(*it, s, ctx)) return false;
+        t.setLocalScale(s);
+    }
+    return true;
+}
+
+GameObject* findInTree(GameObject& root, const std::string& path) {
+    BuildScope scope;
+    scope.singleRoot = true;
+    scope.roots.push_back(&root);
+    return scope.resolve(path);
+}
+
+bool applyOverrides(const Json& overrides, GameObject& root, BuildContext& ctx, const std::string& rootPath) {
+    if (!overrides.is_array()) return ctx.fail("'overrides' must be a list");
+    for (const Json& o : overrides) {
+        if (!o.is_object()) return ctx.fail("an override must be an object");
+        const std::string path = o.value("path", std::string());
+        GameObject* target = findInTree(root, path);
+        ctx.objectPath = rootPath + (path.empty() ? "" : "/" + path);
+        if (!target) return ctx.fail("override names no object");
+        for (auto it = o.begin(); it != o.end(); ++it) {
+            const std::string& key = it.key();
+            if (key == "path" || key == "component" || key == "fields" || key.rfind("//", 0) == 0) continue;
+            if (key != "active" && key != "position" && key != "rotation" && key != "scale" && key != "name")
+                return ctx.fail("unknown override key '" + key + "'");
+        }
+        if (!readTransformAndFlags(o, *target, ctx)) return false;
+        if (auto c = o.find("component"); c != o.end()) {
+            if (!c->is_string()) return ctx.fail("'component' must be a type name");
+            const ComponentType* type = ComponentRegistry::instance().find(c->get<std::string>());
+            if (!type) return ctx.fail("unknown component type '" + c->get<std::string>() + "'");
+            Component* component = nullptr;
+            for (const auto& comp : target->components())
+                if (ComponentRegistry::instance().typeOf(*comp) == type) {
+                    component = comp.get();
+                    break;
+                }
+            if (!component) return ctx.fail("no '" + type->name + "' component to override");
+            if (!ObjectBuilder::readFields(*component, *type, o.value("fields", Json::object()), ctx)) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ObjectBuilder::readFields(Component& component, const ComponentType& type, const Json& fields,
+                               BuildContext& ctx) {
+    if (!fields.is_object()) return ctx.fail("component fields must be an object");
+    for (auto it = fields.begin(); it != fields.end(); ++it) {
+        const std::string& key = it.key();
+        if (key == "type" || key.rfind("//", 0) == 0) continue;
+        if (key == "enabled") {
+            bool enabled = true;
+            if (!FieldIO<bool>::read(*it, enabled, ctx)) return false;
+            component.setEnabled(enabled);
+            continue;
+        }
+        const ComponentType::Field* field = type.findField(key);
+        if (!field) return ctx.fail("unknown field '" + key + "' on " + type.name);
+        if (!field->read(component, *it, ctx)) return false;
+    }
+    return true;
+}
+
+std::unique_ptr<GameObject> ObjectBuilder::build(const Json& spec, BuildContext& ctx, const std::string& parentPath) {
+    if (!spec.is_object()) {
+        ctx.objectPath = parentPath;
+        ctx.fail("an object must be a JSON object");
+        return nullptr;
+    }
+    const std::string name = spec.value("name", std::string("GameObject"));
+    const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
+    ctx.objectPath = path;
+    for (auto it = spec.begin(); it != spec.end(); ++it)
+        if (!isObjectKey(it.key())) {
+            ctx.fail("unknown key '" + it.key() + "'");
+            return nullptr;
+        }
+
+    if (auto t = spec.find("template"); t != spec.end()) {
+        if (!t->is_string()) {
+            ctx.fail("'template' must be a resource path");
+            return nullptr;
+        }
+        if (ctx.depth >= kMaxTemplateDepth) {
+            ctx.fail("templates nest too deep (a template that contains itself?)");
+            return nullptr;
+        }
+        auto source = Resources::load<Template>(t->get<std::string>());
+        if (!source) {
+            ctx.fail("missing template '" + t->get<std::string>() + "'");
+            return nullptr;
+        }
+        ++ctx.depth;
+        auto root = buildTemplate(source->root(), ctx, source->file());
+        --ctx.depth;
+        if (!root) return nullptr;
+        ctx.objectPath = path;
+        if (!readTransformAndFlags(spec, *root, ctx)) return nullptr;
+        if (auto o = spec.find("overrides"); o != spec.end())
+            if (!applyOverrides(*o, *root, ctx, path)) return nullptr;
+        return root;
+    }
+
+    auto object = std::make_unique<GameObject>(name);
+    if (!readTransformAndFlags(spec, *object, ctx)) return nullptr;
+
+    if (auto comps = spec.find("components"); comps != spec.end()) {
+        if (!comps->is_array()) {
+            ctx.fail("'components' must be a list");
+            return nullptr;
+        }
+        for (const Json& c : *comps) {
+            ctx.objectPath = path;
+            if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
+                ctx.fail("a component needs a \"type\"");
+                return nullptr;
+            }
+            const std::string typeName = c["type"].get<std::string>();
+            const ComponentType* type = ComponentRegistry::instance().find(typeName);
+            if (!type) {
+                ctx.fail("unknown component type '" + typeName + "'");
+                return nullptr;
+            }
+            if (!type->make) {
+                ctx.fail("component type '" + typeName + "' cannot be made from data");
+                return nullptr;
+            }
+            Component* component = object->attachComponent(type->make());
+            if (!readFields(*component, *type, c, ctx)) return nullptr;
+        }
+    }
+    if (auto children = spec.find("children"); children != spec.end()) {
+        if (!children->is_array()) {
+            ctx.fail("'children' must be a list");
+            return nullptr;
+        }
+        for (const Json& c : *children) {
+            auto child = build(c, ctx, path);
+            if (!child) return nullptr;
+            adopt(*object, std::move(child));
+        }
+    }
+    return object;
+}
+
+std::unique_ptr<GameObject> ObjectBuilder::buildTemplate(const Json& templateRoot, BuildContext& ctx,
+                                                         const std::string& templateFile) {
+    auto outer = ctx.scope;
+    auto scope = std::make_shared<BuildScope>();
+    scope->singleRoot = true;
+    ctx.scope = scope;
+    const std::string savedPath = ctx.objectPath;
+    auto root = build(templateRoot, ctx, ctx.depth > 0 ? savedPath + "<" + templateFile + ">" : std::string());
+    ctx.scope = outer;
+    if (root) scope->roots.push_back(root.get());
+    return root;
+}
+
+Json ObjectBuilder::write(const GameObject& object, WriteContext& w) {
+    Json j = Json::object();
+    const Transform& t = *object.transform();
+    j["name"] = object.name();
+    j["active"] = object.activeSelf();
+    j["layer"] = object.layer();
+    j["tag"] = object.tag();
+    j["position"] = FieldIO<Vector3>::write(t.localPosition(), w);
+    j["rotation"] = FieldIO<Quaternion>::write(t.localRotation(), w);
+    j["scale"] = FieldIO<Vector3>::write(t.localScale(), w);
+    Json comps = Json::array();
+    for (const auto& c : object.components()) {
+        const ComponentType* type = ComponentRegistry::instance().typeOf(*c);
+        if (!type) {
+            Log::warning("copy of '" + object.name() + "': a component of an unregistered type is left out");
+            continue;
+        }
+        Json cj = Json::object();
+        cj["type"] = type->name;
+        cj["enabled"] = c->enabled();
+        for (const auto* f : type->allFields()) cj[f->name] = f->write(*c, w);
+        comps.push_back(std::move(cj));
+    }
+    j["components"] = std::move(comps);
+    Json children = Json::array();
+    for (const auto& child : object.children())
+        if (!child->hidden()) children.push_back(write(*child, w));
+    j["children"] = std::move(children);
+    return j;
+}
+
+void ObjectBuilder::setActiveFlag(GameObject& object, bool active) {
+    if (object.activeInHierarchy_ || object.scene_) {
+        object.setActive(active);  // a live object goes through the lifecycle
+        return;
+    }
+    object.activeSelf_ = active;  // detached trees run no lifecycle yet
+}
+
+void ObjectBuilder::adopt(GameObject& parent, std::unique_ptr<GameObject> child) {
+    child->parent_ = &parent;
+    child->setSceneRecursive(parent.scene_);
+    parent.children_.push_back(std::move(child));
+}
+
+void ObjectBuilder::addRootTo(Scene& scene, std::unique_ptr<GameObject> root) {
+    root->setSceneRecursive(&scene);
+    scene.addRoot(std::move(root));
+}
+
+GameObject* ObjectBuilder::place(std::unique_ptr<GameObject> root, Transform* parent, Scene* scene) {
+    GameObject* raw = root.get();
+    if (parent) {
+        adopt(*parent->gameObject(), std::move(root));
+    } else {
+        if (!scene) scene = &Engine::current().scenes().activeScene();
+        addRootTo(*scene, std::move(root));
+    }
+    Lifecycle::refreshActivity(*raw);
+    return raw;
+}
+
+namespace {
+
+GameObject* finishInstantiate(std::unique_ptr<GameObject> root, BuildContext& ctx, Transform* parent) {
+    if (!root || !ctx.resolveDeferred()) {
+        Log::error("instantiate failed: " + ctx.error());
+        return nullptr;
+    }
+    root->setName(root->name() + "(Clone)");
+    return ObjectBuilder::place(std::move(root), parent, nullptr);
+}
+
+}  // namespace
+
+GameObject* instantiate(const Template& source, Transform* parent) {
+    BuildContext ctx(source.file());
+    auto root = ObjectBuilder::buildTemplate(source.root(), ctx, source.file());
+    return finishInstantiate(std::move(root), ctx, parent);
+}
+
+GameObject* instantiate(const Template& source, const Vector3& position, Transform* parent) {
+    GameObject* made = instantiate(source, parent);
+    if (made) made->transform()->setPosition(position);
+    return made;
+}
+
+GameObject* instantiate(const GameObject& source, Transform* parent) {
+    WriteContext w(source);
+    const Json data = ObjectBuilder::write(source, w);
+    BuildContext ctx("copy of " + source.path());
+    ctx.cloning = true;
+    ctx.cloneAssets = w.assets;
+    auto root = ObjectBuilder::buildTemplate(data, ctx, ctx.file());
+    const Vector3 worldPos = source.transform()->position();
+    const Quaternion worldRot = source.transform()->rotation();
+    const Vector3 worldScale = source.transform()->lossyScale();
+    GameObject* made = finishInstantiate(std::move(root), ctx, parent);
+    if (made && !parent) {
+        made->transform()->setPosition(worldPos);
+        made->transform()->setRotation(worldRot);
+        made->transform()->setLocalScale(worldScale);
+    }
+    return made;
+}
+
+}  // namespace eng

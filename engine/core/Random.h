@@ -1,0 +1,23 @@
+#pragma once
+// Uniform random numbers for the app. Integer ranges exclude the top, float ranges include it.
+// The seed is injectable so tests and scripted runs repeat exactly.
+#include <cstdint>
+#include <random>
+
+namespace eng {
+
+class Random {
+public:
+    static void seed(std::uint64_t seed);
+    // [minInclusive, maxExclusive); returns minInclusive when the range is empty.
+    static int range(int minInclusive, int maxExclusive);
+    // [minInclusive, maxInclusive]
+    static float range(float minInclusive, float maxInclusive);
+    // [0, 1]
+    static float value();
+
+private:
+    static std::mt19937_64& engine();
+};
+
+}  // namespace eng

@@ -1,0 +1,34 @@
+#include "engine/testing/TestWorld.h"
+
+#include "engine/assets/SceneFiles.h"
+#include "engine/core/Log.h"
+
+namespace eng {
+
+TestWorld::TestWorld(double step) {
+    auto clock = std::make_unique<FixedClock>(step);
+    clock_ = clock.get();
+    engine_ = std::make_unique<Engine>(std::move(clock));
+    SceneFiles::install(engine_->scenes());
+}
+
+TestWorld::~TestWorld() = default;
+
+GameObject* TestWorld::find(const std::string& path) const {
+    for (Scene* scene : engine_->scenes().loadedScenes())
+        if (GameObject* o = scene->find(path)) return o;
+    return nullptr;
+}
+
+GameObject* TestWorld::create(const std::string& name, GameObject* parent) {
+    return createObject(name, parent ? parent->transform() : nullptr);
+}
+
+Scene* TestWorld::loadScene(const std::string& name, const nlohmann::json& data, bool additive) {
+    engine_->scenes().registerScene(name, [data, name](Scene& scene, std::string& error) {
+        return SceneFiles::buildInto(scene, data, name, error);
+    });
+    return engine_->scenes().loadSceneNow(name, additive);
+}
+
+}  // namespace eng
