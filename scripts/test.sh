@@ -15,3 +15,5 @@ for preset in debug asan; do
   echo "== test: $preset"
   ctest --preset "$preset"
 done
+echo "== fuzz: short bounded runs"
+bash scripts/fuzz.sh 15

@@ -15,7 +15,8 @@ GameObject* walk(GameObject* from, const std::string& path) {
     GameObject* current = from;
     while (current && pos <= path.size()) {
         const auto slash = path.find('/', pos);
-        const std::string part = path.substr(pos, slash == std::string::npos ? std::string::npos : slash - pos);
+        const std::string part =
+            path.substr(pos, slash == std::string::npos ? std::string::npos : slash - pos);
         pos = slash == std::string::npos ? path.size() + 1 : slash + 1;
         if (part.empty()) continue;
         Transform* next = nullptr;
@@ -49,7 +50,9 @@ GameObject* BuildScope::resolve(const std::string& path) const {
     return nullptr;
 }
 
-void BuildContext::defer(std::function<bool(std::string&)> resolver) { deferred_.push_back(std::move(resolver)); }
+void BuildContext::defer(std::function<bool(std::string&)> resolver) {
+    deferred_.push_back(std::move(resolver));
+}
 
 bool BuildContext::resolveDeferred() {
     for (auto& r : deferred_) {
@@ -61,7 +64,8 @@ bool BuildContext::resolveDeferred() {
 }
 
 bool BuildContext::fail(const std::string& message) {
-    if (error_.empty()) error_ = file_ + ": " + (objectPath.empty() ? std::string() : objectPath + ": ") + message;
+    if (error_.empty())
+        error_ = file_ + ": " + (objectPath.empty() ? std::string() : objectPath + ": ") + message;
     return false;
 }
 

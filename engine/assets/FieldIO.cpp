@@ -21,11 +21,14 @@ bool FieldIO<Quaternion>::read(const Json& j, Quaternion& out, BuildContext& ctx
     return true;
 }
 
-Json FieldIO<Quaternion>::write(const Quaternion& q, WriteContext&) { return Json::array({q.x, q.y, q.z, q.w}); }
+Json FieldIO<Quaternion>::write(const Quaternion& q, WriteContext&) {
+    return Json::array({q.x, q.y, q.z, q.w});
+}
 
 bool FieldIO<Color>::read(const Json& j, Color& out, BuildContext& ctx) {
     if (j.is_string()) {
-        if (!Color::tryParseHex(j.get<std::string>(), out)) return ctx.fail("bad colour '" + j.get<std::string>() + "'");
+        if (!Color::tryParseHex(j.get<std::string>(), out))
+            return ctx.fail("bad colour '" + j.get<std::string>() + "'");
         return true;
     }
     static const char* const keys[] = {"r", "g", "b", "a"};

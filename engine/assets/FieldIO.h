@@ -35,10 +35,14 @@ std::shared_ptr<Asset> loadAssetErased(const std::type_info& type, const std::st
 
 namespace detail {
 
-inline std::string typeNameOf(const Json& j) { return j.type_name(); }
+inline std::string typeNameOf(const Json& j) {
+    return j.type_name();
+}
 
 template <class T>
-concept Reflected = requires(FieldTable<T>& table) { T::reflect(table); };
+concept Reflected = requires(FieldTable<T>& table) {
+    T::reflect(table);
+};
 
 template <class T>
 struct IsHandle : std::false_type {};
@@ -50,9 +54,12 @@ struct IsHandle<Handle<T>> : std::true_type {};
 template <>
 struct FieldIO<bool> {
     static bool read(const Json& j, bool& out, BuildContext& ctx) {
-        if (j.is_boolean()) out = j.get<bool>();
-        else if (j.is_number()) out = j.get<double>() != 0;
-        else return ctx.fail("expected a bool, got " + detail::typeNameOf(j));
+        if (j.is_boolean())
+            out = j.get<bool>();
+        else if (j.is_number())
+            out = j.get<double>() != 0;
+        else
+            return ctx.fail("expected a bool, got " + detail::typeNameOf(j));
         return true;
     }
     static Json write(bool v, WriteContext&) { return v; }
@@ -198,11 +205,13 @@ bool readKey(const std::string& text, K& out, BuildContext& ctx) {
 
 template <class K>
 std::string writeKey(const K& key, WriteContext& w) {
-    if constexpr (std::is_same_v<K, std::string>) return key;
+    if constexpr (std::is_same_v<K, std::string>)
+        return key;
     else if constexpr (std::is_enum_v<K>) {
         Json j = FieldIO<K>::write(key, w);
         return j.is_string() ? j.get<std::string>() : std::to_string(j.get<long long>());
-    } else return std::to_string(key);
+    } else
+        return std::to_string(key);
 }
 
 template <class Map>

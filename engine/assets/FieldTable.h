@@ -2,7 +2,8 @@
 // The serialised fields of one type: a name, and how to read and write the field on an instance.
 // Components and plain records fill one in their `reflect` function:
 //
-//   static void reflect(FieldTable<Lamp>& t) { t.field("onSprite", &Lamp::onSprite).field("delay", &Lamp::delay); }
+//   static void reflect(FieldTable<Lamp>& t) { t.field("onSprite", &Lamp::onSprite).field("delay",
+//   &Lamp::delay); }
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,25 +24,27 @@ public:
     template <class Owner, class F>
     FieldTable& field(std::string name, F Owner::*member) {
         static_assert(std::is_base_of_v<Owner, T>);
-        fields_.push_back({std::move(name),
-                           [member](T& self, const Json& j, BuildContext& ctx) {
-                               return FieldIO<F>::read(j, self.*member, ctx);
-                           },
-                           [member](const T& self, WriteContext& w) { return FieldIO<F>::write(self.*member, w); }});
+        fields_.push_back(
+            {std::move(name),
+             [member](T& self, const Json& j, BuildContext& ctx) {
+                 return FieldIO<F>::read(j, self.*member, ctx);
+             },
+             [member](const T& self, WriteContext& w) { return FieldIO<F>::write(self.*member, w); }});
         return *this;
     }
 
     // A field reached through accessors, for state that is not a plain member.
     template <class F>
     FieldTable& property(std::string name, std::function<F(const T&)> get, std::function<void(T&, F)> set) {
-        fields_.push_back({std::move(name),
-                           [set](T& self, const Json& j, BuildContext& ctx) {
-                               F value{};
-                               if (!FieldIO<F>::read(j, value, ctx)) return false;
-                               set(self, std::move(value));
-                               return true;
-                           },
-                           [get](const T& self, WriteContext& w) { return FieldIO<F>::write(get(self), w); }});
+        fields_.push_back(
+            {std::move(name),
+             [set](T& self, const Json& j, BuildContext& ctx) {
+                 F value{};
+                 if (!FieldIO<F>::read(j, value, ctx)) return false;
+                 set(self, std::move(value));
+                 return true;
+             },
+             [get](const T& self, WriteContext& w) { return FieldIO<F>::write(get(self), w); }});
         return *this;
     }
 

@@ -14,8 +14,8 @@ namespace {
 constexpr int kMaxTemplateDepth = 16;
 
 bool isObjectKey(const std::string& key) {
-    static const char* const keys[] = {"name",     "active",     "layer",    "tag",      "position", "rotation",
-                                       "scale",    "components", "children", "template", "overrides"};
+    static const char* const keys[] = {"name",  "active",     "layer",    "tag",      "position", "rotation",
+                                       "scale", "components", "children", "template", "overrides"};
     for (const char* k : keys)
         if (key == k) return true;
     return key.rfind("//", 0) == 0;  // comments
@@ -92,7 +92,8 @@ bool applyOverrides(const Json& overrides, GameObject& root, BuildContext& ctx, 
                     break;
                 }
             if (!component) return ctx.fail("no '" + type->name + "' component to override");
-            if (!ObjectBuilder::readFields(*component, *type, o.value("fields", Json::object()), ctx)) return false;
+            if (!ObjectBuilder::readFields(*component, *type, o.value("fields", Json::object()), ctx))
+                return false;
         }
     }
     return true;
@@ -119,7 +120,8 @@ bool ObjectBuilder::readFields(Component& component, const ComponentType& type, 
     return true;
 }
 
-std::unique_ptr<GameObject> ObjectBuilder::build(const Json& spec, BuildContext& ctx, const std::string& parentPath) {
+std::unique_ptr<GameObject> ObjectBuilder::build(const Json& spec, BuildContext& ctx,
+                                                 const std::string& parentPath) {
     if (!spec.is_object()) {
         ctx.objectPath = parentPath;
         ctx.fail("an object must be a JSON object");
@@ -208,7 +210,8 @@ std::unique_ptr<GameObject> ObjectBuilder::buildTemplate(const Json& templateRoo
     scope->singleRoot = true;
     ctx.scope = scope;
     const std::string savedPath = ctx.objectPath;
-    auto root = build(templateRoot, ctx, ctx.depth > 0 ? savedPath + "<" + templateFile + ">" : std::string());
+    auto root =
+        build(templateRoot, ctx, ctx.depth > 0 ? savedPath + "<" + templateFile + ">" : std::string());
     ctx.scope = outer;
     if (root) scope->roots.push_back(root.get());
     return root;

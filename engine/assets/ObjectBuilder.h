@@ -30,7 +30,8 @@ class Transform;
 class ObjectBuilder {
 public:
     // Builds one detached subtree from object data; nullptr with ctx.error() on failure.
-    static std::unique_ptr<GameObject> build(const nlohmann::json& spec, BuildContext& ctx, const std::string& parentPath);
+    static std::unique_ptr<GameObject> build(const nlohmann::json& spec, BuildContext& ctx,
+                                             const std::string& parentPath);
     // Builds a template's tree as its own reference scope (paths inside it are relative to its root).
     static std::unique_ptr<GameObject> buildTemplate(const nlohmann::json& templateRoot, BuildContext& ctx,
                                                      const std::string& templateFile);

@@ -39,8 +39,12 @@ void Resources::registerLoader(std::type_index type, std::vector<std::string> ex
     loaders()[type] = LoaderEntry{std::move(extensions), std::move(loader)};
 }
 
-void Resources::setContentRoot(std::filesystem::path root) { contentRootStorage() = std::move(root); }
-std::filesystem::path Resources::contentRoot() { return contentRootStorage(); }
+void Resources::setContentRoot(std::filesystem::path root) {
+    contentRootStorage() = std::move(root);
+}
+std::filesystem::path Resources::contentRoot() {
+    return contentRootStorage();
+}
 
 std::shared_ptr<Asset> Resources::loadErased(std::type_index type, const std::string& path) {
     if (auto it = cache_.find({type, path}); it != cache_.end()) return it->second;
@@ -69,7 +73,8 @@ std::shared_ptr<Asset> Resources::loadErased(std::type_index type, const std::st
     return nullptr;
 }
 
-std::vector<std::shared_ptr<Asset>> Resources::loadAllErased(std::type_index type, const std::string& folder) {
+std::vector<std::shared_ptr<Asset>> Resources::loadAllErased(std::type_index type,
+                                                             const std::string& folder) {
     std::vector<std::shared_ptr<Asset>> out;
     auto entry = loaders().find(type);
     if (entry == loaders().end()) return out;

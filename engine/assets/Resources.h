@@ -17,7 +17,8 @@ namespace eng {
 
 class Resources final : public EngineService {
 public:
-    using Loader = std::function<std::shared_ptr<Asset>(const std::filesystem::path& file, const std::string& resourcePath)>;
+    using Loader = std::function<std::shared_ptr<Asset>(const std::filesystem::path& file,
+                                                        const std::string& resourcePath)>;
 
     explicit Resources(Engine&);
 

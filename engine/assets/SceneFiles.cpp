@@ -11,7 +11,8 @@ namespace eng {
 
 void SceneFiles::install(SceneManager& scenes) {
     scenes.setResolver([](const std::string& name) -> SceneManager::Builder {
-        if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos) return {};
+        if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos)
+            return {};
         const auto file = Resources::contentRoot() / "scenes" / (name + ".scene.json");
         std::error_code ec;
         if (!std::filesystem::is_regular_file(file, ec)) return {};
@@ -27,7 +28,8 @@ void SceneFiles::install(SceneManager& scenes) {
     });
 }
 
-bool SceneFiles::buildInto(Scene& scene, const nlohmann::json& data, const std::string& file, std::string& error) {
+bool SceneFiles::buildInto(Scene& scene, const nlohmann::json& data, const std::string& file,
+                           std::string& error) {
     BuildContext ctx(file);
     std::vector<std::unique_ptr<GameObject>> roots;
     if (!data.is_object() || !data.contains("objects") || !data["objects"].is_array()) {

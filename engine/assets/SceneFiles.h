@@ -15,7 +15,8 @@ public:
     static void install(SceneManager& scenes);
     // Builds a scene's objects from data (not live yet); false with a message naming the file and
     // the object path on failure, and then the scene is left empty.
-    static bool buildInto(Scene& scene, const nlohmann::json& data, const std::string& file, std::string& error);
+    static bool buildInto(Scene& scene, const nlohmann::json& data, const std::string& file,
+                          std::string& error);
 };
 
 }  // namespace eng

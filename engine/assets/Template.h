@@ -16,7 +16,8 @@ class Transform;
 
 class Template final : public Asset {
 public:
-    Template(nlohmann::json root, std::string sourceFile) : root_(std::move(root)), file_(std::move(sourceFile)) {}
+    Template(nlohmann::json root, std::string sourceFile)
+        : root_(std::move(root)), file_(std::move(sourceFile)) {}
     const nlohmann::json& root() const { return root_; }
     const std::string& file() const { return file_; }
 

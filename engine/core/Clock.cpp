@@ -17,6 +17,8 @@ double WallClock::nextDelta() {
     return std::clamp(delta, 0.0, maxDelta_);
 }
 
-double WallClock::now() const { return std::chrono::duration<double>(Steady::now() - start_).count(); }
+double WallClock::now() const {
+    return std::chrono::duration<double>(Steady::now() - start_).count();
+}
 
 }  // namespace eng

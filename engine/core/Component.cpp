@@ -7,7 +7,9 @@ namespace eng {
 
 Component::~Component() = default;
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+Transform* Component::transform() const {
+    return gameObject_ ? gameObject_->transform() : nullptr;
+}
 
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;

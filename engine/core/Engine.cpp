@@ -53,7 +53,9 @@ Engine& Engine::current() {
     return *g_current;
 }
 
-bool Engine::exists() { return g_current != nullptr; }
+bool Engine::exists() {
+    return g_current != nullptr;
+}
 
 void Engine::addStageHook(FrameStage stage, std::function<void()> hook) {
     hooks_[static_cast<std::size_t>(stage)].push_back(std::move(hook));
@@ -67,7 +69,8 @@ void Engine::runHooks(FrameStage stage) {
 void Engine::step() {
     if (quit_) return;
     inFrame_ = true;
-    time_.beginFrame(clock_->nextDelta(), clock_->now());
+    const double delta = clock_->nextDelta();
+    time_.beginFrame(delta, clock_->now());
 
     mainThread_.drain();
     runHooks(FrameStage::MainThreadQueue);
@@ -139,7 +142,8 @@ void Engine::registerBehaviour(Behaviour& b) {
 }
 
 void Engine::unregisterBehaviour(Behaviour& b) {
-    if (b.updateSlot_ < behaviours_.size() && behaviours_[b.updateSlot_] == &b) behaviours_[b.updateSlot_] = nullptr;
+    if (b.updateSlot_ < behaviours_.size() && behaviours_[b.updateSlot_] == &b)
+        behaviours_[b.updateSlot_] = nullptr;
     b.updateSlot_ = kNoSlot;
 }
 
@@ -184,7 +188,8 @@ void Engine::destroyPass() {
         }
     }
     // Drop the holes left by destroyed behaviours so the update list stays dense.
-    if (std::count(behaviours_.begin(), behaviours_.end(), nullptr) > static_cast<long>(behaviours_.size() / 4)) {
+    if (std::count(behaviours_.begin(), behaviours_.end(), nullptr) >
+        static_cast<long>(behaviours_.size() / 4)) {
         std::erase(behaviours_, nullptr);
         for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->updateSlot_ = i;
     }
@@ -198,9 +203,15 @@ void Engine::notifyDestroyed(GameObject& object) {
     for (auto& l : destroyListeners_) l(object);
 }
 
-void Engine::addGlobalStartupHook(std::function<void()> hook) { globalStartupHooks().push_back(std::move(hook)); }
-void Engine::addStartupHook(std::function<void()> hook) { startupHooks_.push_back(std::move(hook)); }
-void Engine::addQuitHook(std::function<void()> hook) { quitHooks_.push_back(std::move(hook)); }
+void Engine::addGlobalStartupHook(std::function<void()> hook) {
+    globalStartupHooks().push_back(std::move(hook));
+}
+void Engine::addStartupHook(std::function<void()> hook) {
+    startupHooks_.push_back(std::move(hook));
+}
+void Engine::addQuitHook(std::function<void()> hook) {
+    quitHooks_.push_back(std::move(hook));
+}
 
 void Engine::quit() {
     if (quit_) return;
@@ -247,9 +258,15 @@ GameObject* createObject(std::string name, Transform* parent) {
     return raw;
 }
 
-void destroy(GameObject* object) { Engine::current().destroy(object); }
-void destroy(Component* component) { Engine::current().destroy(component); }
-void destroyImmediate(GameObject* object) { Engine::current().destroyImmediate(object); }
+void destroy(GameObject* object) {
+    Engine::current().destroy(object);
+}
+void destroy(Component* component) {
+    Engine::current().destroy(component);
+}
+void destroyImmediate(GameObject* object) {
+    Engine::current().destroyImmediate(object);
+}
 void dontDestroyOnLoad(GameObject* object) {
     if (object) Engine::current().scenes().dontDestroyOnLoad(*object);
 }

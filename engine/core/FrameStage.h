@@ -9,12 +9,12 @@ enum class FrameStage {
     Input,            // platform events, touches, per-collider messages
     Web,              // web request polling and completions
     Update,
-    Tasks,            // frame tasks: next frame, seconds, until, while
+    Tasks,  // frame tasks: next frame, seconds, until, while
     Tweens,
     LateUpdate,
-    Render,           // every camera by depth, render textures included
-    EndOfFrame,       // frame tasks waiting for the end of the frame
-    Destroy,          // deferred destroys, then scene loads
+    Render,      // every camera by depth, render textures included
+    EndOfFrame,  // frame tasks waiting for the end of the frame
+    Destroy,     // deferred destroys, then scene loads
 };
 
 }  // namespace eng

@@ -15,8 +15,7 @@ public:
     Handle(std::nullptr_t) {}
     Handle(const T* target) : id_(target ? static_cast<const Object*>(target)->id() : ObjectId{}) {}
     template <class U>
-        requires std::is_base_of_v<T, U>
-    Handle(const Handle<U>& other) : id_(other.id()) {}
+    requires std::is_base_of_v<T, U> Handle(const Handle<U>& other) : id_(other.id()) {}
 
     // The live target, or nullptr once it has been destroyed.
     T* get() const {

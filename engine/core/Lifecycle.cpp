@@ -81,7 +81,9 @@ void Lifecycle::enableComponent(Component& c) {
     awakeAndEnable(c);
 }
 
-void Lifecycle::disableComponent(Component& c) { disableCallbacks(c); }
+void Lifecycle::disableComponent(Component& c) {
+    disableCallbacks(c);
+}
 
 void Lifecycle::componentAdded(Component& c) {
     if (c.gameObject_ && c.gameObject_->activeInHierarchy_) awakeAndEnable(c);

@@ -21,18 +21,27 @@ LogState& state() {
 
 const char* prefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "";
-        case LogLevel::Warning: return "warning: ";
-        case LogLevel::Error: return "error: ";
+        case LogLevel::Info:
+            return "";
+        case LogLevel::Warning:
+            return "warning: ";
+        case LogLevel::Error:
+            return "error: ";
     }
     return "";
 }
 
 }  // namespace
 
-void Log::info(std::string_view message) { write(LogLevel::Info, message); }
-void Log::warning(std::string_view message) { write(LogLevel::Warning, message); }
-void Log::error(std::string_view message) { write(LogLevel::Error, message); }
+void Log::info(std::string_view message) {
+    write(LogLevel::Info, message);
+}
+void Log::warning(std::string_view message) {
+    write(LogLevel::Warning, message);
+}
+void Log::error(std::string_view message) {
+    write(LogLevel::Error, message);
+}
 
 void Log::write(LogLevel level, std::string_view message) {
     LogState& s = state();
@@ -48,8 +57,12 @@ void Log::write(LogLevel level, std::string_view message) {
     }
 }
 
-void Log::setEnabled(bool enabled) { state().enabled = enabled; }
-bool Log::enabled() { return state().enabled; }
+void Log::setEnabled(bool enabled) {
+    state().enabled = enabled;
+}
+bool Log::enabled() {
+    return state().enabled;
+}
 
 int Log::addSink(Sink sink) {
     LogState& s = state();
@@ -69,7 +82,9 @@ LogCapture::LogCapture() {
     sink_ = Log::addSink([this](LogLevel, std::string_view line) { lines_.emplace_back(line); });
 }
 
-LogCapture::~LogCapture() { Log::removeSink(sink_); }
+LogCapture::~LogCapture() {
+    Log::removeSink(sink_);
+}
 
 bool LogCapture::contains(std::string_view fragment) const {
     for (const auto& line : lines_)

@@ -4,7 +4,9 @@ namespace eng {
 
 Object::Object() : id_(ObjectRegistry::instance().add(this)) {}
 
-Object::~Object() { ObjectRegistry::instance().remove(id_); }
+Object::~Object() {
+    ObjectRegistry::instance().remove(id_);
+}
 
 ObjectRegistry& ObjectRegistry::instance() {
     static ObjectRegistry registry;

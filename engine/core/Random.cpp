@@ -7,7 +7,9 @@ std::mt19937_64& Random::engine() {
     return rng;
 }
 
-void Random::seed(std::uint64_t seed) { engine().seed(seed); }
+void Random::seed(std::uint64_t seed) {
+    engine().seed(seed);
+}
 
 int Random::range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
@@ -22,6 +24,8 @@ float Random::range(float minInclusive, float maxInclusive) {
     return static_cast<float>(minInclusive + (maxInclusive - minInclusive) * t);
 }
 
-float Random::value() { return range(0.0f, 1.0f); }
+float Random::value() {
+    return range(0.0f, 1.0f);
+}
 
 }  // namespace eng

@@ -14,9 +14,12 @@ class SharedTaskHost final : public Behaviour {};
 
 }  // namespace
 
-Scene::Scene(std::string name, int handle, bool kept) : name_(std::move(name)), handle_(handle), kept_(kept) {}
+Scene::Scene(std::string name, int handle, bool kept)
+    : name_(std::move(name)), handle_(handle), kept_(kept) {}
 
-Scene::~Scene() { roots_.clear(); }
+Scene::~Scene() {
+    roots_.clear();
+}
 
 std::vector<GameObject*> Scene::roots() const {
     std::vector<GameObject*> out;

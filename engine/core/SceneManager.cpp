@@ -27,9 +27,13 @@ SceneManager::Builder SceneManager::builderFor(const std::string& name) const {
     return {};
 }
 
-bool SceneManager::sceneExists(const std::string& name) const { return static_cast<bool>(builderFor(name)); }
+bool SceneManager::sceneExists(const std::string& name) const {
+    return static_cast<bool>(builderFor(name));
+}
 
-Scene& SceneManager::activeScene() { return *active_; }
+Scene& SceneManager::activeScene() {
+    return *active_;
+}
 
 Scene* SceneManager::find(const std::string& name) const {
     for (auto& s : scenes_)

@@ -31,7 +31,9 @@ Task::~Task() {
     if (coroutine_) coroutine_.destroy();
 }
 
-bool TaskHandle::isRunning() const { return id_ != 0 && Engine::exists() && Engine::current().tasks().isRunning(id_); }
+bool TaskHandle::isRunning() const {
+    return id_ != 0 && Engine::exists() && Engine::current().tasks().isRunning(id_);
+}
 
 bool Task::ChildAwaiter::await_suspend(Coroutine parent) {
     TaskState* state = parent.promise().state;
@@ -53,12 +55,26 @@ bool WaitAwaiter::await_suspend(Task::Coroutine coroutine) {
     return true;
 }
 
-WaitAwaiter nextFrame() { return {Wait{WaitKind::NextFrame, 0, {}, 0}}; }
-WaitAwaiter waitForSeconds(double seconds) { return {Wait{WaitKind::Seconds, seconds, {}, 0}}; }
-WaitAwaiter waitForSecondsRealtime(double seconds) { return {Wait{WaitKind::RealSeconds, seconds, {}, 0}}; }
-WaitAwaiter waitForEndOfFrame() { return {Wait{WaitKind::EndOfFrame, 0, {}, 0}}; }
-WaitAwaiter waitUntil(std::function<bool()> condition) { return {Wait{WaitKind::Until, 0, std::move(condition), 0}}; }
-WaitAwaiter waitWhile(std::function<bool()> condition) { return {Wait{WaitKind::While, 0, std::move(condition), 0}}; }
-WaitAwaiter waitFor(TaskHandle other) { return {Wait{WaitKind::OtherTask, 0, {}, other.id()}}; }
+WaitAwaiter nextFrame() {
+    return {Wait{WaitKind::NextFrame, 0, {}, 0}};
+}
+WaitAwaiter waitForSeconds(double seconds) {
+    return {Wait{WaitKind::Seconds, seconds, {}, 0}};
+}
+WaitAwaiter waitForSecondsRealtime(double seconds) {
+    return {Wait{WaitKind::RealSeconds, seconds, {}, 0}};
+}
+WaitAwaiter waitForEndOfFrame() {
+    return {Wait{WaitKind::EndOfFrame, 0, {}, 0}};
+}
+WaitAwaiter waitUntil(std::function<bool()> condition) {
+    return {Wait{WaitKind::Until, 0, std::move(condition), 0}};
+}
+WaitAwaiter waitWhile(std::function<bool()> condition) {
+    return {Wait{WaitKind::While, 0, std::move(condition), 0}};
+}
+WaitAwaiter waitFor(TaskHandle other) {
+    return {Wait{WaitKind::OtherTask, 0, {}, other.id()}};
+}
 
 }  // namespace eng

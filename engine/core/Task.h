@@ -77,7 +77,9 @@ struct Task::ChildAwaiter {
     void await_resume() const noexcept {}
 };
 
-inline Task::ChildAwaiter Task::operator co_await() && { return ChildAwaiter{std::move(*this)}; }
+inline Task::ChildAwaiter Task::operator co_await() && {
+    return ChildAwaiter{std::move(*this)};
+}
 
 // The awaiter behind every wait: it records the wait on the suspended task.
 struct WaitAwaiter {

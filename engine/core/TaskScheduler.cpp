@@ -11,13 +11,15 @@ namespace eng {
 
 TaskScheduler::TaskScheduler(const Time& time) : time_(time) {}
 
-TaskScheduler::~TaskScheduler() { killAll(); }
+TaskScheduler::~TaskScheduler() {
+    killAll();
+}
 
 TaskHandle TaskScheduler::start(Behaviour& host, std::string name, Task task) {
     if (!task.valid()) return {};
     if (!host.gameObject() || !host.gameObject()->activeInHierarchy()) {
-        Log::warning("task not started: its host '" + (host.gameObject() ? host.gameObject()->name() : std::string("?")) +
-                     "' is inactive");
+        Log::warning("task not started: its host '" +
+                     (host.gameObject() ? host.gameObject()->name() : std::string("?")) + "' is inactive");
         return {};
     }
     auto state = std::make_unique<TaskState>();
@@ -46,27 +48,39 @@ void TaskScheduler::beginWait(TaskState& state, Wait wait) {
     state.wait = std::move(wait);
     state.waitFrame = time_.frameCount();
     switch (state.wait.kind) {
-        case WaitKind::Seconds: state.waitUntilTime = time_.time() + state.wait.seconds; break;
-        case WaitKind::RealSeconds: state.waitUntilTime = time_.realtimeSinceStartup() + state.wait.seconds; break;
+        case WaitKind::Seconds:
+            state.waitUntilTime = time_.time() + state.wait.seconds;
+            break;
+        case WaitKind::RealSeconds:
+            state.waitUntilTime = time_.realtimeSinceStartup() + state.wait.seconds;
+            break;
         case WaitKind::EndOfFrame:
             state.parked = true;
             endOfFrame_.push_back(state.id);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
 bool TaskScheduler::ready(const TaskState& s) const {
     switch (s.wait.kind) {
-        case WaitKind::None: return true;
-        case WaitKind::NextFrame: return time_.frameCount() > s.waitFrame;
-        case WaitKind::Seconds: return time_.frameCount() > s.waitFrame && time_.time() + 1e-9 >= s.waitUntilTime;
+        case WaitKind::None:
+            return true;
+        case WaitKind::NextFrame:
+            return time_.frameCount() > s.waitFrame;
+        case WaitKind::Seconds:
+            return time_.frameCount() > s.waitFrame && time_.time() + 1e-9 >= s.waitUntilTime;
         case WaitKind::RealSeconds:
             return time_.frameCount() > s.waitFrame && time_.realtimeSinceStartup() + 1e-9 >= s.waitUntilTime;
-        case WaitKind::EndOfFrame: return false;  // resumed by the end-of-frame step only
-        case WaitKind::Until: return !s.wait.condition || s.wait.condition();
-        case WaitKind::While: return !s.wait.condition || !s.wait.condition();
-        case WaitKind::OtherTask: return !isRunning(s.wait.otherTask);
+        case WaitKind::EndOfFrame:
+            return false;  // resumed by the end-of-frame step only
+        case WaitKind::Until:
+            return !s.wait.condition || s.wait.condition();
+        case WaitKind::While:
+            return !s.wait.condition || !s.wait.condition();
+        case WaitKind::OtherTask:
+            return !isRunning(s.wait.otherTask);
     }
     return true;
 }
@@ -131,7 +145,9 @@ bool TaskScheduler::isRunning(std::uint64_t id) const {
     return it != byId_.end() && !it->second->finished && !it->second->stopRequested;
 }
 
-std::size_t TaskScheduler::runningCount() const { return byId_.size(); }
+std::size_t TaskScheduler::runningCount() const {
+    return byId_.size();
+}
 
 void TaskScheduler::runFrameStep() {
     // Tasks started or re-suspended during this step are looked at in the next one.

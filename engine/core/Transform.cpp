@@ -40,7 +40,9 @@ Vector3 eulerFromQuaternion(const Quaternion& q) {
     return {wrap360(glm::degrees(x)), wrap360(glm::degrees(y)), wrap360(glm::degrees(z))};
 }
 
-void Transform::setLocalRotation(const Quaternion& q) { localRotation_ = glm::normalize(q); }
+void Transform::setLocalRotation(const Quaternion& q) {
+    localRotation_ = glm::normalize(q);
+}
 
 Matrix4 Transform::localToWorldMatrix() const {
     Matrix4 local = glm::translate(Matrix4(1), localPosition_) * glm::mat4_cast(localRotation_) *
@@ -49,7 +51,9 @@ Matrix4 Transform::localToWorldMatrix() const {
     return local;
 }
 
-Matrix4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+Matrix4 Transform::worldToLocalMatrix() const {
+    return glm::inverse(localToWorldMatrix());
+}
 
 Vector3 Transform::position() const {
     if (const Transform* p = parent()) return p->transformPoint(localPosition_);
@@ -80,10 +84,18 @@ Vector3 Transform::lossyScale() const {
     return localScale_;
 }
 
-Vector3 Transform::localEulerAngles() const { return eulerFromQuaternion(localRotation_); }
-void Transform::setLocalEulerAngles(const Vector3& d) { localRotation_ = quaternionFromEuler(d); }
-Vector3 Transform::eulerAngles() const { return eulerFromQuaternion(rotation()); }
-void Transform::setEulerAngles(const Vector3& d) { setRotation(quaternionFromEuler(d)); }
+Vector3 Transform::localEulerAngles() const {
+    return eulerFromQuaternion(localRotation_);
+}
+void Transform::setLocalEulerAngles(const Vector3& d) {
+    localRotation_ = quaternionFromEuler(d);
+}
+Vector3 Transform::eulerAngles() const {
+    return eulerFromQuaternion(rotation());
+}
+void Transform::setEulerAngles(const Vector3& d) {
+    setRotation(quaternionFromEuler(d));
+}
 
 void Transform::translate(const Vector3& delta, bool inWorldSpace) {
     if (inWorldSpace)
@@ -106,7 +118,9 @@ Vector3 Transform::transformPoint(const Vector3& local) const {
 Vector3 Transform::inverseTransformPoint(const Vector3& world) const {
     return Vector3(worldToLocalMatrix() * Vector4(world, 1));
 }
-Vector3 Transform::transformDirection(const Vector3& local) const { return rotation() * local; }
+Vector3 Transform::transformDirection(const Vector3& local) const {
+    return rotation() * local;
+}
 Vector3 Transform::inverseTransformDirection(const Vector3& world) const {
     return glm::inverse(rotation()) * world;
 }
@@ -164,7 +178,8 @@ void Transform::setParent(Transform* newParentTf, bool worldPositionStays) {
         if (const Transform* p = parent()) {
             const Vector3 ps = p->lossyScale();
             auto safeDiv = [](float a, float b) { return std::abs(b) < 1e-12f ? a : a / b; };
-            localScale_ = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)};
+            localScale_ = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y),
+                           safeDiv(worldScale.z, ps.z)};
         } else {
             localScale_ = worldScale;
         }
@@ -172,7 +187,9 @@ void Transform::setParent(Transform* newParentTf, bool worldPositionStays) {
     Lifecycle::refreshActivity(*self);
 }
 
-int Transform::childCount() const { return static_cast<int>(gameObject()->children_.size()); }
+int Transform::childCount() const {
+    return static_cast<int>(gameObject()->children_.size());
+}
 
 Transform* Transform::child(int index) const {
     auto& c = gameObject()->children_;
@@ -229,6 +246,8 @@ void Transform::setSiblingIndex(int index) {
     c.insert(c.begin() + index, std::move(owned));
 }
 
-void Transform::setAsLastSibling() { setSiblingIndex(1 << 30); }
+void Transform::setAsLastSibling() {
+    setSiblingIndex(1 << 30);
+}
 
 }  // namespace eng

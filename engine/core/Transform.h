@@ -40,9 +40,9 @@ public:
     Matrix4 worldToLocalMatrix() const;
     Vector3 transformPoint(const Vector3& local) const;
     Vector3 inverseTransformPoint(const Vector3& world) const;
-    Vector3 transformDirection(const Vector3& local) const;   // rotation only
+    Vector3 transformDirection(const Vector3& local) const;  // rotation only
     Vector3 inverseTransformDirection(const Vector3& world) const;
-    Vector3 transformVector(const Vector3& local) const;      // rotation and scale
+    Vector3 transformVector(const Vector3& local) const;  // rotation and scale
 
     // Hierarchy.
     Transform* parent() const;

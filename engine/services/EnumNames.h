@@ -2,9 +2,9 @@
 // Member names of an enum, for JSON dictionary keys and for data that names enum members. The app
 // specialises EnumNames<E> once per enum with a table:
 //
-//   template <> struct eng::EnumNames<SceneNameType> {
-//       static constexpr std::array<eng::EnumName<SceneNameType>, 2> table{{{SceneNameType::Lobby, "Lobby"},
-//                                                                           {SceneNameType::Floor1, "Floor1"}}};
+//   template <> struct eng::EnumNames<Room> {
+//       static constexpr std::array<eng::EnumName<Room>, 2> table{
+//           {{Room::Lobby, "Lobby"}, {Room::Floor1, "Floor1"}}};
 //   };
 #include <optional>
 #include <string_view>
@@ -23,7 +23,9 @@ template <class E>
 struct EnumNames;
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires { EnumNames<E>::table; };
+concept NamedEnum = std::is_enum_v<E> && requires {
+    EnumNames<E>::table;
+};
 
 template <NamedEnum E>
 std::optional<std::string_view> enumName(E value) {

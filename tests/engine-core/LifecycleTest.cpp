@@ -102,7 +102,8 @@ TEST(Lifecycle, ActivatedSubtreeCreatesAndEnablesEverythingBeforeAnyStart) {
     GameObject* b = world.create("B", a);
     b->addComponent<Recorder>(&j);
     root->setActive(true);
-    const std::vector<std::string> expected = {"R.awake", "R.enable", "A.awake", "A.enable", "B.awake", "B.enable"};
+    const std::vector<std::string> expected = {"R.awake",  "R.enable", "A.awake",
+                                               "A.enable", "B.awake",  "B.enable"};
     EXPECT_EQ(j.lines, expected) << "parent before child, each component's creation then its enable";
     world.step();
     EXPECT_GT(j.indexOf("R.start"), j.indexOf("B.enable"));
@@ -164,7 +165,8 @@ TEST(Lifecycle, QuitRunsDisableThenDestroyOnEveryLiveComponentThenQuitHooks) {
         EXPECT_LT(j.indexOf("A.disable"), j.indexOf("A.destroy"));
         EXPECT_LT(j.indexOf("A.destroy"), j.indexOf("quitHook"));
     }
-    EXPECT_EQ(std::count(j.lines.begin(), j.lines.end(), "A.destroy"), 1) << "quit is not repeated by the engine's end";
+    EXPECT_EQ(std::count(j.lines.begin(), j.lines.end(), "A.destroy"), 1)
+        << "quit is not repeated by the engine's end";
 }
 
 TEST(Lifecycle, ComponentDisableDoesNotRunDestroyAndReenableRunsEnableOnly) {

@@ -1,0 +1,24 @@
+#pragma once
+// Shows a native-style dialog for the alert stand-ins and reports the index of the pressed button
+// (in the order the buttons were given). present() and the answer run on the main thread; the
+// app's own UI may implement it, otherwise SdlAlertPresenter shows SDL's message box.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+struct AlertRequest {
+    std::string title;
+    std::string message;
+    std::vector<std::string> buttons;
+};
+
+class AlertPresenter {
+public:
+    virtual ~AlertPresenter() = default;
+    // Calls answer(index) once when a button is pressed; never when the dialog could not be shown.
+    virtual void present(const AlertRequest& request, std::function<void(int)> answer) = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,219 @@
+#include "engine/services/WebRequestManager.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <mutex>
+
+#include "engine/core/Log.h"
+#include "engine/services/Files.h"
+#include "engine/services/ImageDecoder.h"
+
+namespace eng {
+
+const char* webErrorName(WebError error) {
+    switch (error) {
+        case WebError::None:
+            return "none";
+        case WebError::Connection:
+            return "connection";
+        case WebError::Timeout:
+            return "timeout";
+        case WebError::Status:
+            return "status";
+        case WebError::TooLarge:
+            return "too large";
+        case WebError::Cancelled:
+            return "cancelled";
+        case WebError::Decode:
+            return "decode";
+        case WebError::File:
+            return "file";
+    }
+    return "?";
+}
+
+struct WebRequestManager::Transfer {
+    Kind kind = Kind::Text;
+    std::string url;
+    std::filesystem::path file;
+    Callback done;
+    WebOptions options;
+    std::shared_ptr<WebRequestState> state;
+    CURL* easy = nullptr;
+    std::string body;
+    bool tooLarge = false;
+    bool addFailed = false;
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+
+    ~Transfer() {
+        if (easy) curl_easy_cleanup(easy);
+    }
+
+    static std::size_t write(char* data, std::size_t size, std::size_t count, void* user) {
+        auto* self = static_cast<Transfer*>(user);
+        const std::size_t n = size * count;
+        if (self->body.size() + n > self->options.maxBytes) {
+            self->tooLarge = true;
+            return 0;  // stops the transfer with a write error
+        }
+        self->body.append(data, n);
+        return n;
+    }
+};
+
+namespace {
+
+CURLM* asMulti(void* multi) {
+    return static_cast<CURLM*>(multi);
+}
+
+void globalInit() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+}  // namespace
+
+WebRequestManager::WebRequestManager() {
+    globalInit();
+    multi_ = curl_multi_init();
+}
+
+WebRequestManager::~WebRequestManager() {
+    for (auto& transfer : transfers_) curl_multi_remove_handle(asMulti(multi_), transfer->easy);
+    transfers_.clear();
+    curl_multi_cleanup(asMulti(multi_));
+}
+
+WebRequest WebRequestManager::getText(const std::string& url, Callback done, WebOptions options) {
+    return start(Kind::Text, url, {}, std::move(done), options);
+}
+
+WebRequest WebRequestManager::getTexture(const std::string& url, Callback done, WebOptions options) {
+    return start(Kind::Texture, url, {}, std::move(done), options);
+}
+
+WebRequest WebRequestManager::getFile(const std::string& url, std::filesystem::path file, Callback done,
+                                      WebOptions options) {
+    return start(Kind::File, url, std::move(file), std::move(done), options);
+}
+
+std::size_t WebRequestManager::activeCount() const {
+    return transfers_.size();
+}
+
+WebRequest WebRequestManager::start(Kind kind, const std::string& url, std::filesystem::path file,
+                                    Callback done, WebOptions options) {
+    auto transfer = std::make_unique<Transfer>();
+    transfer->kind = kind;
+    transfer->url = url;
+    transfer->file = std::move(file);
+    transfer->done = std::move(done);
+    transfer->options = options;
+    transfer->state = std::make_shared<WebRequestState>();
+    transfer->easy = curl_easy_init();
+    CURL* easy = transfer->easy;
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!caBundle_.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, caBundle_.c_str());
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(options.timeout.count()));
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options.connectTimeout.count()));
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBytes));
+    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::write);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
+    WebRequest handle(transfer->state);
+    CURLMcode rc = curl_multi_add_handle(asMulti(multi_), easy);
+    transfers_.push_back(std::move(transfer));
+    // Reported like any other failure: at the next poll, on the main thread.
+    if (rc != CURLM_OK) transfers_.back()->addFailed = true;
+    return handle;
+}
+
+void WebRequestManager::poll() {
+    // Cancelled (and never started) requests end first so they do not spend this frame's transfer time.
+    for (std::size_t i = 0; i < transfers_.size();) {
+        if (transfers_[i]->state->cancelRequested || transfers_[i]->addFailed) {
+            std::unique_ptr<Transfer> transfer = std::move(transfers_[i]);
+            transfers_.erase(transfers_.begin() + static_cast<std::ptrdiff_t>(i));
+            if (!transfer->addFailed) curl_multi_remove_handle(asMulti(multi_), transfer->easy);
+            finish(*transfer, transfer->addFailed ? static_cast<int>(CURLE_FAILED_INIT) : -1);
+        } else {
+            ++i;
+        }
+    }
+    if (transfers_.empty()) return;
+    int running = 0;
+    curl_multi_perform(asMulti(multi_), &running);
+    int left = 0;
+    while (CURLMsg* msg = curl_multi_info_read(asMulti(multi_), &left)) {
+        if (msg->msg != CURLMSG_DONE) continue;
+        CURL* easy = msg->easy_handle;
+        int code = static_cast<int>(msg->data.result);
+        auto it =
+            std::find_if(transfers_.begin(), transfers_.end(), [easy](auto& t) { return t->easy == easy; });
+        if (it == transfers_.end()) continue;
+        std::unique_ptr<Transfer> transfer = std::move(*it);
+        transfers_.erase(it);
+        curl_multi_remove_handle(asMulti(multi_), easy);
+        finish(*transfer, code);
+    }
+}
+
+void WebRequestManager::finish(Transfer& transfer, int curlCode) {
+    WebResult& result = transfer.state->result;
+    long status = 0;
+    curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+    result.status = status;
+    auto code = static_cast<CURLcode>(curlCode);
+    auto fail = [&](WebError error, std::string message) {
+        result.error = error;
+        result.message = std::move(message);
+    };
+    if (curlCode < 0) {
+        fail(WebError::Cancelled, "cancelled");
+    } else if (transfer.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+        fail(WebError::TooLarge,
+             "answer larger than " + std::to_string(transfer.options.maxBytes) + " bytes");
+    } else if (code == CURLE_OPERATION_TIMEDOUT) {
+        fail(WebError::Timeout,
+             "timed out after " + std::to_string(transfer.options.timeout.count()) + " ms");
+    } else if (code != CURLE_OK) {
+        std::string detail = transfer.errorBuffer[0] ? transfer.errorBuffer : curl_easy_strerror(code);
+        fail(WebError::Connection, detail);
+    } else if (status >= 400) {
+        fail(WebError::Status, "HTTP status " + std::to_string(status));
+        result.body = std::move(transfer.body);
+    } else if (transfer.kind == Kind::Texture) {
+        if (auto image = ImageDecoder::decode(transfer.body)) {
+            result.image = std::move(*image);
+            result.body = std::move(transfer.body);
+        } else {
+            fail(WebError::Decode, "answer is not a readable image");
+        }
+    } else if (transfer.kind == Kind::File) {
+        if (Files::writeAtomic(transfer.file, transfer.body)) {
+            result.file = transfer.file;
+        } else {
+            fail(WebError::File, "cannot write " + transfer.file.string());
+        }
+    } else {
+        result.body = std::move(transfer.body);
+    }
+    if (!result.ok())
+        Log::warning("web request " + transfer.url + " failed (" + webErrorName(result.error) +
+                     "): " + result.message);
+    transfer.state->done = true;
+    if (transfer.done) transfer.done(result);
+}
+
+}  // namespace eng
