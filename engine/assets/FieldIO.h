@@ -17,6 +17,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
 #include "engine/services/EnumNames.h"
 
@@ -167,6 +168,21 @@ struct FieldIO<Color> {
     static Json write(const Color& c, WriteContext&) { return Json::array({c.r, c.g, c.b, c.a}); }
 };
 
+// Rectangles as {"x", "y", "width", "height"} or [x, y, width, height].
+template <>
+struct FieldIO<Rect> {
+    static bool read(const Json& j, Rect& out, BuildContext& ctx) {
+        static const char* const keys[] = {"x", "y", "width", "height"};
+        float v[4] = {out.x, out.y, out.width, out.height};
+        if (!readFloats<4>(j, v, keys, ctx, 4)) return false;
+        out = Rect{v[0], v[1], v[2], v[3]};
+        return true;
+    }
+    static Json write(const Rect& r, WriteContext&) {
+        return Json{{"x", r.x}, {"y", r.y}, {"width", r.width}, {"height", r.height}};
+    }
+};
+
 template <class T>
 struct FieldIO<std::vector<T>> {
     static bool read(const Json& j, std::vector<T>& out, BuildContext& ctx) {
@@ -305,3 +321,6 @@ struct FieldIO<T, std::enable_if_t<detail::Reflected<T>>> {
 };
 
 }  // namespace eng
+
+// FieldTable completes the record support above (and includes this header first).
+#include "engine/assets/FieldTable.h"

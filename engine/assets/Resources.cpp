@@ -4,6 +4,7 @@
 
 #include "engine/assets/FieldIO.h"
 #include "engine/core/Log.h"
+#include "engine/services/DataPaths.h"
 
 namespace eng {
 namespace {
@@ -16,11 +17,6 @@ struct LoaderEntry {
 std::map<std::type_index, LoaderEntry>& loaders() {
     static std::map<std::type_index, LoaderEntry> table;
     return table;
-}
-
-std::filesystem::path& contentRootStorage() {
-    static std::filesystem::path root = TOYTOWER_CONTENT_DIR;
-    return root;
 }
 
 // Resource paths are relative and stay inside the resource folder.
@@ -39,12 +35,8 @@ void Resources::registerLoader(std::type_index type, std::vector<std::string> ex
     loaders()[type] = LoaderEntry{std::move(extensions), std::move(loader)};
 }
 
-void Resources::setContentRoot(std::filesystem::path root) {
-    contentRootStorage() = std::move(root);
-}
-std::filesystem::path Resources::contentRoot() {
-    return contentRootStorage();
-}
+void Resources::setContentRoot(std::filesystem::path root) { DataPaths::setContentDir(std::move(root)); }
+std::filesystem::path Resources::contentRoot() { return DataPaths::contentDir(); }
 
 std::shared_ptr<Asset> Resources::loadErased(std::type_index type, const std::string& path) {
     if (auto it = cache_.find({type, path}); it != cache_.end()) return it->second;

@@ -23,11 +23,26 @@ struct PersistentListener {
     nlohmann::json argument;  // null: the event's own argument is passed
 };
 
+namespace detail {
+
+// The handler and event types of a SerialEvent; `void` means an event without an argument.
+template <class Arg>
+struct SerialEventTypes {
+    using Handler = std::function<void(const Arg&)>;
+    using CodeEvent = Event<const Arg&>;
+};
+template <>
+struct SerialEventTypes<void> {
+    using Handler = std::function<void()>;
+    using CodeEvent = Event<>;
+};
+
+}  // namespace detail
+
 template <class Arg = void>
 class SerialEvent {
 public:
-    using Handler =
-        std::conditional_t<std::is_void_v<Arg>, std::function<void()>, std::function<void(const Arg&)>>;
+    using Handler = typename detail::SerialEventTypes<Arg>::Handler;
 
     [[nodiscard]] Subscription subscribe(Handler h) { return code_.subscribe(std::move(h)); }
     std::uint64_t addListener(Handler h) { return code_.add(std::move(h)); }
@@ -74,7 +89,7 @@ private:
     }
 
     std::vector<PersistentListener> persistent_;
-    std::conditional_t<std::is_void_v<Arg>, Event<>, Event<const Arg&>> code_;
+    typename detail::SerialEventTypes<Arg>::CodeEvent code_;
 };
 
 template <>

@@ -19,13 +19,13 @@ constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
 
 }  // namespace
 
-Engine::Engine(std::unique_ptr<Clock> clock)
+Engine::Engine(std::unique_ptr<Clock> clock, EngineOptions options)
     : clock_(std::move(clock)),
       tasks_(time_),
       hooks_(static_cast<std::size_t>(FrameStage::Destroy) + 1),
       previous_(g_current) {
     g_current = this;
-    startupHooks_ = globalStartupHooks();
+    if (options.globalStartupHooks) startupHooks_ = globalStartupHooks();
 }
 
 Engine::~Engine() {
@@ -58,12 +58,12 @@ bool Engine::exists() {
 }
 
 void Engine::addStageHook(FrameStage stage, std::function<void()> hook) {
-    hooks_[static_cast<std::size_t>(stage)].push_back(std::move(hook));
+    hooks_[static_cast<std::size_t>(stage)].push_back(std::make_unique<std::function<void()>>(std::move(hook)));
 }
 
 void Engine::runHooks(FrameStage stage) {
     auto& list = hooks_[static_cast<std::size_t>(stage)];
-    for (std::size_t i = 0; i < list.size(); ++i) list[i]();
+    for (std::size_t i = 0; i < list.size(); ++i) (*list[i])();
 }
 
 void Engine::step() {

@@ -26,9 +26,16 @@ public:
     virtual ~EngineService() = default;
 };
 
+struct EngineOptions {
+    // The app's own start-up hooks (registered at static-init time). The player and the headless
+    // runner run them; test worlds leave them out unless a test asks, so that app start-up (reading
+    // the save record, starting the native clients) happens only where it is meant to.
+    bool globalStartupHooks = true;
+};
+
 class Engine {
 public:
-    explicit Engine(std::unique_ptr<Clock> clock = std::make_unique<FixedClock>());
+    explicit Engine(std::unique_ptr<Clock> clock = std::make_unique<FixedClock>(), EngineOptions options = {});
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -75,7 +82,8 @@ public:
     void destroy(Component* component);
     void destroyImmediate(GameObject* object);
     void destroyImmediate(Component* component);
-    // Called whenever an object is about to be freed, after its destroy callbacks (tweens use it).
+    // Called once per destroyed subtree, with its root, after the destroy callbacks and before the
+    // subtree is freed; listeners that track objects walk the subtree themselves (tweens do).
     void addDestroyListener(std::function<void(GameObject&)> listener);
 
     // Start-up hooks run once per launch, after the first scene's objects are created and
@@ -130,7 +138,8 @@ private:
     MainThreadQueue mainThread_;
     TaskScheduler tasks_;
     SceneManager scenes_;
-    std::vector<std::vector<std::function<void()>>> hooks_;
+    // Hooks are boxed so that a hook added while its stage runs does not move the running one.
+    std::vector<std::vector<std::unique_ptr<std::function<void()>>>> hooks_;
     std::unordered_map<std::type_index, EngineService*> services_;
     std::vector<std::unique_ptr<EngineService>> serviceOrder_;
     std::vector<Behaviour*> behaviours_;  // creation order; null where destroyed

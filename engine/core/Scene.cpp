@@ -65,10 +65,11 @@ void Scene::addRoot(std::unique_ptr<GameObject> root) {
 }
 
 std::unique_ptr<GameObject> Scene::takeRoot(GameObject& root) {
-    auto it = std::find_if(roots_.begin(), roots_.end(), [&](auto& p) { return p.get() == &root; });
-    if (it == roots_.end()) return nullptr;
+    // Searched from the back: teardown and recent objects are found at once.
+    auto it = std::find_if(roots_.rbegin(), roots_.rend(), [&](auto& p) { return p.get() == &root; });
+    if (it == roots_.rend()) return nullptr;
     auto owned = std::move(*it);
-    roots_.erase(it);
+    roots_.erase(std::next(it).base());
     return owned;
 }
 
@@ -96,7 +97,7 @@ void Scene::goLive() {
 
 void Scene::destroyAll() {
     std::vector<Handle<GameObject>> roots;
-    for (auto& r : roots_) roots.emplace_back(r.get());
+    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) roots.emplace_back(it->get());
     for (auto& h : roots)
         if (GameObject* r = h.get()) Lifecycle::destroyObjectNow(*r);
     live_ = false;

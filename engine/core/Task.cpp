@@ -41,6 +41,7 @@ bool Task::ChildAwaiter::await_suspend(Coroutine parent) {
     TaskScheduler& scheduler = Engine::current().tasks();
     const TaskHandle handle = scheduler.startChild(*state, std::move(child));
     if (!handle.isRunning()) return false;  // finished inside its first step: go straight on
+    state->child = handle.id();
     Wait w;
     w.kind = WaitKind::OtherTask;
     w.otherTask = handle.id();

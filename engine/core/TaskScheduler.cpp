@@ -88,6 +88,7 @@ bool TaskScheduler::ready(const TaskState& s) const {
 void TaskScheduler::resume(TaskState& s) {
     if (s.finished) return;
     s.wait = {};
+    s.child = 0;
     s.running = true;
     s.coroutine.resume();
     s.running = false;
@@ -105,6 +106,9 @@ void TaskScheduler::finish(TaskState& s) {
     }
     if (s.finished) return;
     s.finished = true;
+    // A child awaited as part of this task's body ends with it.
+    if (const std::uint64_t child = std::exchange(s.child, 0))
+        if (auto it = byId_.find(child); it != byId_.end()) finish(*it->second);
     byId_.erase(s.id);
     auto it = byHost_.find(s.host);
     if (it != byHost_.end()) {

@@ -5,10 +5,10 @@
 
 namespace eng {
 
-TestWorld::TestWorld(double step) {
+TestWorld::TestWorld(double step, bool appStartupHooks) {
     auto clock = std::make_unique<FixedClock>(step);
     clock_ = clock.get();
-    engine_ = std::make_unique<Engine>(std::move(clock));
+    engine_ = std::make_unique<Engine>(std::move(clock), EngineOptions{appStartupHooks});
     SceneFiles::install(engine_->scenes());
 }
 

@@ -12,7 +12,8 @@ namespace eng {
 
 class TestWorld {
 public:
-    explicit TestWorld(double step = 1.0 / 60.0);
+    // `appStartupHooks`: also run the app's global start-up hooks, as the player does.
+    explicit TestWorld(double step = 1.0 / 60.0, bool appStartupHooks = false);
     ~TestWorld();
 
     Engine& engine() { return *engine_; }

@@ -233,3 +233,23 @@ TEST(Tasks, AnExceptionEndsTheTaskWithALogLineAndTheFrameGoesOn) {
     EXPECT_FALSE(h.isRunning());
     EXPECT_TRUE(log.contains("boom"));
 }
+
+TEST(Tasks, StoppingATaskStopsTheChildItAwaits) {
+    TestWorld world;
+    auto* host = world.add<Host>("H");
+    int childTicks = 0;
+    auto child = [](int* ticks) -> Task {
+        for (;;) {
+            ++*ticks;
+            co_await nextFrame();
+        }
+    };
+    auto parent = [child](int* ticks) -> Task { co_await child(ticks); };
+    TaskHandle h = host->startTask(parent(&childTicks));
+    world.step(2);
+    host->stopTask(h);
+    const int at = childTicks;
+    world.step(3);
+    EXPECT_EQ(childTicks, at);
+    EXPECT_EQ(world.engine().tasks().runningCount(), 0u);
+}

@@ -1,0 +1,123 @@
+#include "app/AppSession.h"
+
+#include <filesystem>
+
+#include "app/ScriptRunner.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/SceneFiles.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/render/Png.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/services/DataPaths.h"
+#include "engine/services/PlatformInfo.h"
+
+namespace app {
+namespace {
+
+// A script that never ends stops here (ten minutes of frames at 60 per second).
+constexpr long kScriptFrameCap = 36000;
+
+std::string safeFileName(const std::string& name) {
+    std::string out;
+    for (char c : name) {
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                        c == '-' || c == '_' || c == '.';
+        out += ok ? c : '_';
+    }
+    while (!out.empty() && out.front() == '.') out.erase(out.begin());
+    if (out.empty()) out = "screenshot";
+    if (out.size() < 4 || out.compare(out.size() - 4, 4, ".png") != 0) out += ".png";
+    return out;
+}
+
+}  // namespace
+
+AppSession::AppSession(Options options, std::unique_ptr<eng::Clock> clock) : options_(std::move(options)) {
+    eng::Log::setEnabled(options_.log);
+    if (options_.seed) eng::Random::seed(*options_.seed);
+    if (!options_.dataDir.empty()) eng::DataPaths::setDataDir(options_.dataDir);
+    if (!options_.language.empty())
+        eng::PlatformInfo::setLanguageOverride(eng::PlatformInfo::parseLanguage(options_.language));
+    eng::Screen::setSize(options_.width, options_.height);
+    engine_ = std::make_unique<eng::Engine>(std::move(clock));
+    eng::SceneFiles::install(engine_->scenes());
+    engine_->service<eng::RenderSystem>();
+}
+
+AppSession::~AppSession() {
+    script_.reset();
+    engine_.reset();
+}
+
+std::string AppSession::defaultScene() {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(eng::Resources::contentRoot() / "scenes" / "Start.scene.json", ec)
+               ? "Start"
+               : "Main";
+}
+
+bool AppSession::start(std::string& error) {
+    const std::string scene = options_.scene.empty() ? defaultScene() : options_.scene;
+    if (!engine_->scenes().sceneExists(scene)) {
+        error = "there is no scene '" + scene + "' in " + (eng::Resources::contentRoot() / "scenes").string();
+        return false;
+    }
+    if (!engine_->scenes().loadSceneNow(scene)) {
+        error = "the scene '" + scene + "' failed to load (run with --log for the reason)";
+        return false;
+    }
+    if (!options_.script.empty()) {
+        script_ = std::make_unique<ScriptRunner>();
+        if (!script_->load(options_.script)) {
+            error =
+                "the script '" + options_.script + "' could not be loaded (run with --log for the reason)";
+            return false;
+        }
+        script_->setScreenshotHandler([this](const std::string& name) { pendingShots_.push_back(name); });
+    }
+    return true;
+}
+
+void AppSession::frame(const std::function<eng::Image()>& capture) {
+    if (script_) script_->update(*engine_);
+    engine_->step();
+    ++frames_;
+    if (pendingShots_.empty()) return;
+    const eng::Image picture = capture();
+    for (const std::string& name : pendingShots_) writeScreenshot(name, picture);
+    pendingShots_.clear();
+}
+
+bool AppSession::writeScreenshot(const std::string& name, const eng::Image& image) {
+    if (options_.screenshots.empty()) {
+        eng::Log::info("screenshot '" + name + "' skipped: no --screenshots folder");
+        return false;
+    }
+    const std::filesystem::path file = std::filesystem::path(options_.screenshots) / safeFileName(name);
+    if (!eng::Png::save(image, file)) {
+        ++failures_;
+        eng::Log::error("screenshot: cannot write '" + file.string() + "'");
+        return false;
+    }
+    eng::Log::info("screenshot: " + file.string());
+    return true;
+}
+
+bool AppSession::finished() const {
+    if (engine_->exitRequested() || engine_->hasQuit()) return true;
+    if (options_.frames && frames_ >= *options_.frames) return true;
+    if (options_.seconds && engine_->time().time() >= *options_.seconds) return true;
+    if (script_ && !options_.frames && !options_.seconds) {
+        if (script_->finished() && pendingShots_.empty()) return true;
+        if (frames_ >= kScriptFrameCap) {
+            eng::Log::warning("script: stopped after " + std::to_string(frames_) +
+                              " frames without finishing");
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace app

@@ -1,0 +1,49 @@
+#pragma once
+// What the player and the headless runner share: an engine set up from the options (log switch,
+// seed, data folder, language, scene files), the start scene, the optional input script with its
+// screenshots, and the end condition (frames, seconds, the script's end, or the app asking to quit).
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Options.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Image.h"
+
+namespace app {
+
+class ScriptRunner;
+
+class AppSession {
+public:
+    AppSession(Options options, std::unique_ptr<eng::Clock> clock);
+    ~AppSession();
+
+    // Loads the start scene and the script; false with a message on failure.
+    bool start(std::string& error);
+    eng::Engine& engine() { return *engine_; }
+    const Options& options() const { return options_; }
+
+    // One frame: the script's step, the engine's frame, then the screenshots the script asked for
+    // (taken with capture, after the frame is drawn).
+    void frame(const std::function<eng::Image()>& capture);
+    // Writes a screenshot under the screenshot folder; the name is reduced to a safe file name.
+    bool writeScreenshot(const std::string& name, const eng::Image& image);
+
+    bool finished() const;
+    long framesRun() const { return frames_; }
+    int failures() const { return failures_; }
+    // The scene started when none was named: "Start" when its file exists, else "Main".
+    static std::string defaultScene();
+
+private:
+    Options options_;
+    std::unique_ptr<eng::Engine> engine_;
+    std::unique_ptr<ScriptRunner> script_;
+    std::vector<std::string> pendingShots_;
+    long frames_ = 0;
+    int failures_ = 0;
+};
+
+}  // namespace app

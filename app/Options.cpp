@@ -1,0 +1,133 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <stdexcept>
+
+namespace app {
+namespace {
+
+template <class T>
+bool parseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool parseSize(const std::string& text, int& w, int& h) {
+    const auto x = text.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    return parseNumber(text.substr(0, x), w) && parseNumber(text.substr(x + 1), h) && w >= 16 && h >= 16 &&
+           w <= 8192 && h <= 8192;
+}
+
+}  // namespace
+
+std::optional<Options> Options::parse(const std::vector<std::string>& args, std::string& error) {
+    Options o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string arg = args[i];
+        std::string value;
+        bool hasInline = false;
+        if (const auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+            hasInline = true;
+        }
+        auto take = [&](std::string& out) {
+            if (hasInline) {
+                out = value;
+                return true;
+            }
+            if (i + 1 >= args.size()) {
+                error = arg + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (arg == "--log") {
+            o.log = true;
+        } else if (arg == "--data-dir") {
+            if (!take(o.dataDir)) return std::nullopt;
+        } else if (arg == "--lang") {
+            if (!take(o.language)) return std::nullopt;
+        } else if (arg == "--scene") {
+            if (!take(o.scene)) return std::nullopt;
+        } else if (arg == "--script") {
+            if (!take(o.script)) return std::nullopt;
+        } else if (arg == "--screenshots" || arg == "--screenshot-dir") {
+            if (!take(o.screenshots)) return std::nullopt;
+        } else if (arg == "--frames") {
+            long n = 0;
+            if (!take(v)) return std::nullopt;
+            if (!parseNumber(v, n) || n < 1) {
+                error = "--frames needs a whole number of at least 1, got '" + v + "'";
+                return std::nullopt;
+            }
+            o.frames = n;
+        } else if (arg == "--seconds") {
+            if (!take(v)) return std::nullopt;
+            double s = 0;
+            try {
+                std::size_t used = 0;
+                s = std::stod(v, &used);
+                if (used != v.size()) throw std::invalid_argument(v);
+            } catch (...) {
+                s = -1;
+            }
+            if (!(s > 0)) {
+                error = "--seconds needs a number above 0, got '" + v + "'";
+                return std::nullopt;
+            }
+            o.seconds = s;
+        } else if (arg == "--seed") {
+            if (!take(v)) return std::nullopt;
+            unsigned long long s = 0;
+            if (!parseNumber(v, s)) {
+                error = "--seed needs a whole number, got '" + v + "'";
+                return std::nullopt;
+            }
+            o.seed = s;
+        } else if (arg == "--window") {
+            if (!take(v)) return std::nullopt;
+            if (!parseSize(v, o.width, o.height)) {
+                error = "--window needs WIDTHxHEIGHT (16..8192), got '" + v + "'";
+                return std::nullopt;
+            }
+        } else {
+            error = "unknown option '" + args[i] + "' (see --help)";
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+std::string Options::helpText() {
+    return "Usage: toytower [options]\n"
+           "\n"
+           "Runs Toy Tower in a window, or without one (--headless) for scripted runs.\n"
+           "\n"
+           "  --data-dir DIR       folder for saves, settings and caches\n"
+           "  --lang LANG          language: Chinese, ChineseSimplified, ChineseTraditional, English\n"
+           "                       or a locale code such as zh_CN or en_US\n"
+           "  --scene NAME         start scene (default: Start if present, else Main)\n"
+           "  --headless           run without a window, with a stepped clock\n"
+           "  --frames N           stop after N frames\n"
+           "  --seconds S          stop after S seconds of game time\n"
+           "  --script FILE        scripted input (waits, taps, drags, keys, screenshots)\n"
+           "  --screenshots DIR    write PNG screenshots into DIR (also --screenshot-dir)\n"
+           "  --window WxH         window or picture size (default 1280x720)\n"
+           "  --fullscreen         start in fullscreen (F11 toggles)\n"
+           "  --log                print the debug log (off by default)\n"
+           "  --seed N             seed of the random numbers, for repeatable runs\n"
+           "  --help               this text\n";
+}
+
+}  // namespace app

@@ -1,0 +1,31 @@
+#pragma once
+// The command line of the toytower program: the player (a window) or the headless runner, and
+// what both share (data folder, language, start scene, script, screenshots, seed, logging).
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    std::string dataDir;      // --data-dir
+    std::string language;     // --lang (a name or a locale code)
+    std::string scene;        // --scene; empty: "Start" when it exists, else "Main"
+    std::string script;       // --script FILE
+    std::string screenshots;  // --screenshots DIR (also --screenshot-dir)
+    bool headless = false;
+    bool fullscreen = false;
+    bool log = false;
+    bool help = false;
+    std::optional<long> frames;     // --frames N
+    std::optional<double> seconds;  // --seconds S
+    std::optional<unsigned long long> seed;
+    int width = 1280;
+    int height = 720;
+
+    // Parses argv; nullopt with a message in error on a bad or unknown option.
+    static std::optional<Options> parse(const std::vector<std::string>& args, std::string& error);
+    static std::string helpText();
+};
+
+}  // namespace app

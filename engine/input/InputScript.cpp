@@ -1,0 +1,256 @@
+#include "engine/input/InputScript.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/math/Mathf.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+namespace eng {
+
+namespace {
+// A step can hold the script for this long at most, so a broken script cannot hang a run.
+constexpr double kMaxStepSeconds = 3600.0;
+}  // namespace
+
+bool InputScript::load(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        Log::error("input script '" + path + "': cannot open the file");
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    nlohmann::json data = nlohmann::json::parse(text.str(), nullptr, false);
+    if (data.is_discarded()) {
+        Log::error("input script '" + path + "': not valid JSON");
+        return false;
+    }
+    return loadFromJson(data, path);
+}
+
+bool InputScript::loadFromJson(const nlohmann::json& data, const std::string& name) {
+    name_ = name;
+    const nlohmann::json* list = &data;
+    if (data.is_object() && data.contains("steps")) list = &data["steps"];
+    if (!list->is_array()) {
+        Log::error("input script '" + name + "': expected a list of steps");
+        return false;
+    }
+    std::vector<Step> steps;
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        Step step;
+        std::string error;
+        if (!parseStep((*list)[i], step, error)) {
+            Log::error("input script '" + name + "', step " + std::to_string(i + 1) + ": " + error);
+            return false;
+        }
+        steps.push_back(std::move(step));
+    }
+    steps_ = std::move(steps);
+    index_ = 0;
+    stepFrame_ = 0;
+    return true;
+}
+
+bool InputScript::parseTarget(const nlohmann::json& j, Target& out) {
+    if (j.is_string()) {
+        out.path = j.get<std::string>();
+        return !out.path.empty();
+    }
+    if (j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number()) {
+        out.point = Vector2(j[0].get<float>(), j[1].get<float>());
+        return true;
+    }
+    return false;
+}
+
+bool InputScript::parseStep(const nlohmann::json& j, Step& s, std::string& error) {
+    if (!j.is_object() || j.size() != 1) {
+        error = "a step is an object with one key";
+        return false;
+    }
+    const std::string key = j.begin().key();
+    const nlohmann::json& v = j.begin().value();
+    auto number = [&](double lo, double hi, double& out) {
+        if (!v.is_number() || v.get<double>() < lo || v.get<double>() > hi) {
+            error = "'" + key + "' needs a number from " + std::to_string(lo) + " to " + std::to_string(hi);
+            return false;
+        }
+        out = v.get<double>();
+        return true;
+    };
+    if (key == "wait") {
+        s.kind = Kind::Wait;
+        return number(0, kMaxStepSeconds, s.seconds);
+    }
+    if (key == "waitFrames") {
+        s.kind = Kind::WaitFrames;
+        double n = 0;
+        if (!number(0, 1e6, n)) return false;
+        s.frames = static_cast<int>(n);
+        return true;
+    }
+    if (key == "tap") {
+        s.kind = Kind::Tap;
+        if (parseTarget(v, s.from)) return true;
+        error = "'tap' needs [x, y] or an object path";
+        return false;
+    }
+    if (key == "drag") {
+        s.kind = Kind::Drag;
+        if (!v.is_object() || !v.contains("from") || !v.contains("to") || !parseTarget(v["from"], s.from) ||
+            !parseTarget(v["to"], s.to)) {
+            error = "'drag' needs 'from' and 'to', each [x, y] or an object path";
+            return false;
+        }
+        s.seconds = 0.5;
+        if (v.contains("seconds")) {
+            if (!v["seconds"].is_number() || v["seconds"].get<double>() < 0 ||
+                v["seconds"].get<double>() > kMaxStepSeconds) {
+                error = "'drag.seconds' needs a number from 0 to " + std::to_string(kMaxStepSeconds);
+                return false;
+            }
+            s.seconds = v["seconds"].get<double>();
+        }
+        return true;
+    }
+    if (key == "key") {
+        s.kind = Kind::Key;
+        auto k = v.is_string() ? keyFromName(v.get<std::string>()) : std::nullopt;
+        if (!k) {
+            error = "'key' names no known key";
+            return false;
+        }
+        s.key = *k;
+        return true;
+    }
+    if (key == "screenshot" || key == "log") {
+        s.kind = key == "log" ? Kind::Log : Kind::Screenshot;
+        if (!v.is_string()) {
+            error = "'" + key + "' needs a string";
+            return false;
+        }
+        s.text = v.get<std::string>();
+        return true;
+    }
+    error = "unknown step '" + key + "'";
+    return false;
+}
+
+std::optional<Vector2> InputScript::screenPointOf(Engine& engine, const std::string& path) {
+    GameObject* o = engine.find(path);
+    if (!o) return std::nullopt;
+    if (const RectTransform* rect = o->getComponent<RectTransform>()) {
+        const Canvas* canvas = o->getComponentInParent<Canvas>();
+        if (canvas && canvas->isOverlay()) {
+            const auto c = rect->worldCorners();
+            const Vector3 centre = (c[0] + c[2]) * 0.5f;
+            return Vector2(centre.x, centre.y);
+        }
+    }
+    Vector3 world = o->transform()->position();
+    if (const Collider2D* c2 = o->getComponent<Collider2D>(); c2 && c2->isActiveAndEnabled())
+        world = c2->bounds().center;
+    else if (const Collider* c3 = o->getComponent<Collider>(); c3 && c3->isActiveAndEnabled())
+        world = c3->bounds().center;
+    else if (const RectTransform* rect = o->getComponent<RectTransform>()) {
+        const auto c = rect->worldCorners();
+        world = (c[0] + c[2]) * 0.5f;
+    }
+    const Camera* cam = Camera::main();
+    if (!cam) return std::nullopt;
+    const Vector3 s = cam->worldToScreenPoint(world);
+    return Vector2(s.x, s.y);
+}
+
+std::optional<Vector2> InputScript::resolve(Engine& engine, const Target& t) {
+    if (t.point) return t.point;
+    auto p = screenPointOf(engine, t.path);
+    if (!p)
+        Log::error("input script '" + name_ + "': no object '" + t.path +
+                   "' on screen to aim at; step skipped");
+    return p;
+}
+
+bool InputScript::run(Engine& engine, Step& s) {
+    ScriptedInput& in = engine.service<Input>().scripted();
+    const double now = engine.time().unscaledTime();
+    const int frame = stepFrame_++;
+    if (frame == 0) stepStart_ = now;
+    switch (s.kind) {
+        case Kind::Log:
+            Log::info(s.text);
+            return true;
+        case Kind::Screenshot:
+            if (screenshot_) screenshot_(s.text);
+            return true;
+        case Kind::Wait:
+            return s.seconds <= 0 || (frame > 0 && now - stepStart_ + 1e-9 >= s.seconds);
+        case Kind::WaitFrames:
+            return frame >= s.frames;
+        case Kind::Key:
+            if (frame == 0) {
+                in.keyDown(s.key);
+                return false;
+            }
+            in.keyUp(s.key);
+            return true;
+        case Kind::Tap: {
+            if (frame == 0) {
+                auto p = resolve(engine, s.from);
+                if (!p) return true;
+                dragFrom_ = *p;
+                in.touchDown(0, *p);
+                return false;
+            }
+            in.touchUp(0, dragFrom_);
+            return true;
+        }
+        case Kind::Drag: {
+            if (frame == 0) {
+                auto a = resolve(engine, s.from);
+                auto b = resolve(engine, s.to);
+                if (!a || !b) return true;
+                dragFrom_ = *a;
+                dragTo_ = *b;
+                in.touchDown(0, dragFrom_);
+                return false;
+            }
+            const double t = s.seconds <= 0 ? 1.0 : (now - stepStart_) / s.seconds;
+            const float f = Mathf::clamp01(static_cast<float>(t));
+            const Vector2 p = dragFrom_ + (dragTo_ - dragFrom_) * f;
+            if (f < 1.0f) {
+                in.touchMove(0, p);
+                return false;
+            }
+            in.touchUp(0, dragTo_);
+            return true;
+        }
+    }
+    return true;
+}
+
+void InputScript::update(Engine& engine) {
+    // Steps that send no input (log, screenshot, finished waits) do not use up a frame.
+    while (index_ < steps_.size()) {
+        Step& s = steps_[index_];
+        const bool sendsInput = s.kind == Kind::Tap || s.kind == Kind::Drag || s.kind == Kind::Key;
+        const bool done = run(engine, s);
+        if (!done) return;
+        ++index_;
+        stepFrame_ = 0;
+        if (sendsInput) return;  // its last event goes out this frame
+    }
+}
+
+}  // namespace eng

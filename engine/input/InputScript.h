@@ -1,0 +1,76 @@
+#pragma once
+// A JSON script of input steps that drives ScriptedInput frame by frame, for the headless runner
+// and end-to-end tests. The file is a list of steps (or {"steps": [...]}):
+//   {"wait": seconds}            unscaled time
+//   {"waitFrames": n}
+//   {"tap": [x, y]} / {"tap": "Object/Path"}    finger 0 down for one frame, then up
+//   {"drag": {"from": [x, y] or path, "to": [x, y] or path, "seconds": 0.5}}
+//   {"key": "Escape"}            pressed for one frame
+//   {"screenshot": "name"}       calls the screenshot handler
+//   {"log": "text"}
+// Screen points are pixels from the bottom-left. A named object is aimed at through the main
+// camera (the centre of its collider bounds, else its position); UI elements under a screen
+// overlay canvas are aimed at their rect's centre directly. Call update() once before each frame.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/input/Key.h"
+#include "engine/math/Vector.h"
+
+namespace eng {
+
+class InputScript {
+public:
+    // False (with a log line naming the problem) when the file is missing or not a valid script.
+    bool load(const std::string& path);
+    bool loadFromJson(const nlohmann::json& data, const std::string& name = "script");
+
+    void update(Engine& engine);
+    bool finished() const { return index_ >= steps_.size(); }
+    std::size_t stepCount() const { return steps_.size(); }
+
+    void setScreenshotHandler(std::function<void(const std::string& name)> handler) {
+        screenshot_ = std::move(handler);
+    }
+
+    // Where a named object is on screen, by the rules above; nullopt when it cannot be found.
+    static std::optional<Vector2> screenPointOf(Engine& engine, const std::string& path);
+
+private:
+    enum class Kind { Wait, WaitFrames, Tap, Drag, Key, Screenshot, Log };
+    struct Target {
+        std::optional<Vector2> point;
+        std::string path;
+    };
+    struct Step {
+        Kind kind = Kind::Log;
+        double seconds = 0;
+        int frames = 0;
+        Target from;
+        Target to;
+        Key key = Key::None;
+        std::string text;
+    };
+
+    static bool parseTarget(const nlohmann::json& j, Target& out);
+    bool parseStep(const nlohmann::json& j, Step& out, std::string& error);
+    std::optional<Vector2> resolve(Engine& engine, const Target& t);
+    // Runs the current step for this frame; true when it finished and the next may start now.
+    bool run(Engine& engine, Step& step);
+
+    std::vector<Step> steps_;
+    std::size_t index_ = 0;
+    int stepFrame_ = 0;
+    double stepStart_ = 0;
+    Vector2 dragFrom_{0.0f};
+    Vector2 dragTo_{0.0f};
+    std::string name_;
+    std::function<void(const std::string&)> screenshot_;
+};
+
+}  // namespace eng

@@ -1,0 +1,62 @@
+#include "engine/render/Sprite.h"
+
+#include <fstream>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/render/Png.h"
+#include "engine/render/SpriteDescriptor.h"
+
+namespace eng {
+
+std::shared_ptr<Sprite> Sprite::create(std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot,
+                                       float pixelsPerUnit, Vector4 border) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->texture_ = std::move(texture);
+    sprite->rect_ = rect;
+    sprite->pivot_ = pivot;
+    sprite->pixelsPerUnit_ = pixelsPerUnit > 0.0f ? pixelsPerUnit : 100.0f;
+    sprite->border_ = border;
+    return sprite;
+}
+
+Bounds Sprite::bounds() const {
+    const Vector2 s = size();
+    const Vector2 centre = (Vector2(0.5f) - pivot_) * s;
+    return Bounds(Vector3(centre, 0.0f), Vector3(s, 0.0f));
+}
+
+namespace {
+
+std::shared_ptr<Asset> loadSprite(const std::filesystem::path& file, const std::string&) {
+    const std::string name = file.filename().string();
+    if (name.size() > 12 && name.compare(name.size() - 12, 12, ".sprite.json") == 0) {
+        std::ifstream in(file);
+        nlohmann::json description = nlohmann::json::parse(in, nullptr, false);
+        if (description.is_discarded()) {
+            Log::error("sprite: '" + file.string() + "' is not valid JSON");
+            return nullptr;
+        }
+        std::string error;
+        auto sprite = SpriteDescriptor::build(description, error);
+        if (!sprite) Log::error("sprite: '" + file.string() + "': " + error);
+        return sprite;
+    }
+    auto image = Png::load(file);
+    if (!image) {
+        Log::error("sprite: '" + file.string() + "' is not a readable picture");
+        return nullptr;
+    }
+    auto texture = Texture::fromImage(std::move(*image));
+    const Rect rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height()));
+    return Sprite::create(std::move(texture), rect);
+}
+
+const bool spriteLoader = [] {
+    Resources::registerLoader(typeid(Sprite), {".sprite.json", ".png"}, loadSprite);
+    return true;
+}();
+
+}  // namespace
+
+}  // namespace eng

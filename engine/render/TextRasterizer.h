@@ -1,0 +1,53 @@
+#pragma once
+// Draws lines of coloured text runs into a picture with SDL_ttf. Latin text uses DejaVu Sans;
+// characters it lacks (Chinese) fall back to the Droid fallback font, run by run, so mixed
+// Chinese and English lines render. Fonts are opened once per size for the engine's lifetime.
+#include <array>
+#include <map>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/render/Image.h"
+#include "engine/render/TextMarkup.h"
+#include "engine/services/EnumNames.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace eng {
+
+enum class TextAlignment { Left, Center, Right };
+
+class TextRasterizer final : public EngineService {
+public:
+    explicit TextRasterizer(Engine&);
+    ~TextRasterizer() override;
+
+    static TextRasterizer& get() { return Engine::current().service<TextRasterizer>(); }
+
+    // False when no font file could be opened (text then draws nothing, with one log line).
+    bool available();
+    // The text's picture, tightly sized to the laid-out lines; empty when nothing is drawn.
+    Image draw(const std::vector<TextMarkup::Line>& lines, int pixelSize, TextAlignment alignment,
+               float lineSpacing = 1.0f);
+
+private:
+    struct Fonts {
+        TTF_Font* primary = nullptr;
+        TTF_Font* fallback = nullptr;
+    };
+    Fonts& fontsFor(int pixelSize);
+
+    std::map<int, Fonts> fonts_;
+    bool initialised_ = false;
+    bool warned_ = false;
+};
+
+}  // namespace eng
+
+template <>
+struct eng::EnumNames<eng::TextAlignment> {
+    static constexpr std::array<EnumName<eng::TextAlignment>, 3> table{
+        {{eng::TextAlignment::Left, "Left"},
+         {eng::TextAlignment::Center, "Center"},
+         {eng::TextAlignment::Right, "Right"}}};
+};

@@ -1,0 +1,134 @@
+#include "engine/render/Window.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/Screen.h"
+#include "engine/render/WindowEvents.h"
+
+namespace eng {
+
+std::unique_ptr<Window> Window::open(const Options& options, std::string& error) {
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("cannot start SDL video: ") + SDL_GetError();
+        return nullptr;
+    }
+    std::unique_ptr<Window> w(new Window());
+    Uint32 flags = SDL_WINDOW_SHOWN;
+    if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  std::max(1, options.width), std::max(1, options.height), flags);
+    if (!w->window_) {
+        error = std::string("cannot open the window: ") + SDL_GetError();
+        return nullptr;
+    }
+    w->fullscreen_ = options.fullscreen;
+    // The GPU renderer where there is one; SDL's software renderer otherwise.
+    w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!w->renderer_) {
+        error = std::string("cannot make a renderer: ") + SDL_GetError();
+        return nullptr;
+    }
+    w->updateScreenSize();
+    Log::info("window: " + std::to_string(w->width()) + "x" + std::to_string(w->height()) + " with the " +
+              w->rendererName() + " renderer");
+    return w;
+}
+
+Window::~Window() {
+    if (frame_) SDL_DestroyTexture(frame_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+int Window::width() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return w;
+}
+
+int Window::height() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return h;
+}
+
+std::string Window::rendererName() const {
+    SDL_RendererInfo info{};
+    if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && info.name) return info.name;
+    return "unknown";
+}
+
+void Window::updateScreenSize() {
+    Screen::setSize(width(), height());
+    Screen::setFullScreenFlag(fullscreen_);
+}
+
+void Window::setFullscreen(bool fullscreen) {
+    if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::warning(std::string("window: fullscreen switch failed: ") + SDL_GetError());
+        return;
+    }
+    fullscreen_ = fullscreen;
+    updateScreenSize();
+}
+
+void Window::pumpEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) closeRequested_ = true;
+        if (e.type == SDL_WINDOWEVENT &&
+            (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED))
+            updateScreenSize();
+        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat)
+            setFullscreen(!fullscreen_);
+        if (Engine::exists())
+            if (auto* events = Engine::current().findService<WindowEvents>()) events->dispatch(e);
+    }
+}
+
+void Window::present(const Image& frame) {
+    if (!frame.valid()) return;
+    if (!frame_ || frameWidth_ != frame.width || frameHeight_ != frame.height) {
+        if (frame_) SDL_DestroyTexture(frame_);
+        frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                   frame.width, frame.height);
+        frameWidth_ = frame.width;
+        frameHeight_ = frame.height;
+        if (!frame_) {
+            Log::error(std::string("window: cannot make the frame texture: ") + SDL_GetError());
+            return;
+        }
+    }
+    SDL_UpdateTexture(frame_, nullptr, frame.pixels.data(), frame.width * 4);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+}
+
+Image Window::capture() const {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return {};
+    // Redraw the last frame into the back buffer: what it holds after a present is undefined.
+    if (frame_) {
+        SDL_RenderClear(renderer_);
+        SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+    }
+    Image image = Image::filled(w, h);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), w * 4) != 0)
+        return {};
+    return image;
+}
+
+int Window::addEventListener(std::function<void(const SDL_Event&)> listener) {
+    return Engine::current().service<WindowEvents>().add(std::move(listener));
+}
+
+void Window::removeEventListener(int id) {
+    if (Engine::exists())
+        if (auto* events = Engine::current().findService<WindowEvents>()) events->remove(id);
+}
+
+}  // namespace eng

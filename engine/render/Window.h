@@ -1,0 +1,65 @@
+#pragma once
+// The desktop window: an SDL window with an SDL renderer (GPU when there is one) that shows the
+// engine's picture. Each frame the player pumps it before stepping the engine, so the SDL events
+// of the frame reach the listeners (the input module) before its Input stage reads them. It
+// follows resizes (Screen size), toggles fullscreen with F11 and notes a close request.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <SDL.h>
+
+#include "engine/render/Image.h"
+
+namespace eng {
+
+class Window {
+public:
+    struct Options {
+        std::string title = "Toy Tower";
+        int width = 1280;
+        int height = 720;
+        bool fullscreen = false;
+        bool resizable = true;
+    };
+
+    // Nullptr with a message when SDL video or the window cannot be made.
+    static std::unique_ptr<Window> open(const Options& options, std::string& error);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Reads every pending SDL event, handles resize, F11 and close, and hands each event to the
+    // listeners of the current engine.
+    void pumpEvents();
+    bool closeRequested() const { return closeRequested_; }
+    // Shows a frame (scaled to the window when the sizes differ).
+    void present(const Image& frame);
+    // What the window shows now, read back from the renderer.
+    Image capture() const;
+    void setFullscreen(bool fullscreen);
+    bool fullscreen() const { return fullscreen_; }
+    int width() const;
+    int height() const;
+    // The SDL renderer's name ("opengl", "software", ...).
+    std::string rendererName() const;
+
+    // Listeners of the current engine's window events; they die with that engine. Returns an id
+    // for removeEventListener.
+    static int addEventListener(std::function<void(const SDL_Event&)> listener);
+    static void removeEventListener(int id);
+
+private:
+    Window() = default;
+    void updateScreenSize();
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* frame_ = nullptr;
+    int frameWidth_ = 0;
+    int frameHeight_ = 0;
+    bool closeRequested_ = false;
+    bool fullscreen_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,195 @@
+#include "engine/ui/RectTransform.h"
+
+#include <cmath>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+
+namespace eng {
+
+namespace {
+ComponentRegistration<RectTransform> registration("RectTransform");
+}
+
+void RectTransform::reflect(FieldTable<RectTransform>& t) {
+    t.field("anchorMin", &RectTransform::anchorMin_)
+        .field("anchorMax", &RectTransform::anchorMax_)
+        .field("pivot", &RectTransform::pivot_)
+        .field("sizeDelta", &RectTransform::sizeDelta_)
+        .property<Vector2>(
+            "anchoredPosition", [](const RectTransform& r) { return r.anchoredPosition(); },
+            [](RectTransform& r, Vector2 v) { r.anchoredPosition_ = v, r.placed_ = false; });
+}
+
+void RectTransform::awake() {
+    apply();
+}
+
+RectTransform* RectTransform::parentRect() const {
+    const GameObject* parent = gameObject() ? gameObject()->parent() : nullptr;
+    return parent ? parent->getComponent<RectTransform>() : nullptr;
+}
+
+Vector2 RectTransform::anchorReference() const {
+    const RectTransform* parent = parentRect();
+    if (!parent) return Vector2(0.0f);
+    const Rect pr = parent->rect();
+    const Vector2 anchorAtPivot = anchorMin_ + (anchorMax_ - anchorMin_) * pivot_;
+    return pr.min() + pr.size() * anchorAtPivot;
+}
+
+void RectTransform::syncFromTransform() const {
+    if (!placed_ || !gameObject()) return;
+    const Vector3 local = transform()->localPosition();
+    if (local.x != placedLocal_.x || local.y != placedLocal_.y) {
+        anchoredPosition_ = Vector2(local.x, local.y) - placedReference_;
+        placedLocal_ = Vector2(local.x, local.y);
+    }
+}
+
+Vector2 RectTransform::anchoredPosition() const {
+    syncFromTransform();
+    return anchoredPosition_;
+}
+
+void RectTransform::placeSelf() {
+    if (!gameObject()) return;
+    syncFromTransform();
+    if (!parentRect()) {
+        // A root element: nothing to lay out in; its transform is placed by its owner (a canvas).
+        placed_ = false;
+        return;
+    }
+    const Vector2 reference = anchorReference();
+    const Vector2 local = reference + anchoredPosition_;
+    const Vector3 old = transform()->localPosition();
+    transform()->setLocalPosition(Vector3(local, old.z));
+    placedLocal_ = local;
+    placedReference_ = reference;
+    placed_ = true;
+}
+
+void RectTransform::apply() {
+    placeSelf();
+    if (!gameObject()) return;
+    for (const auto& child : gameObject()->children())
+        if (RectTransform* r = child->getComponent<RectTransform>()) r->apply();
+}
+
+void RectTransform::setAnchorMin(const Vector2& v) {
+    syncFromTransform();
+    anchorMin_ = v;
+    apply();
+}
+void RectTransform::setAnchorMax(const Vector2& v) {
+    syncFromTransform();
+    anchorMax_ = v;
+    apply();
+}
+void RectTransform::setPivot(const Vector2& v) {
+    syncFromTransform();
+    pivot_ = v;
+    apply();
+}
+void RectTransform::setAnchoredPosition(const Vector2& v) {
+    syncFromTransform();
+    anchoredPosition_ = v;
+    apply();
+}
+void RectTransform::setSizeDelta(const Vector2& v) {
+    syncFromTransform();
+    sizeDelta_ = v;
+    apply();
+}
+
+Rect RectTransform::rect() const {
+    Vector2 size = sizeDelta_;
+    if (const RectTransform* parent = parentRect()) size += parent->rect().size() * (anchorMax_ - anchorMin_);
+    return Rect(-pivot_ * size, size);
+}
+
+Vector2 RectTransform::offsetMin() const {
+    return anchoredPosition() - sizeDelta_ * pivot_;
+}
+Vector2 RectTransform::offsetMax() const {
+    return anchoredPosition() + sizeDelta_ * (Vector2(1.0f) - pivot_);
+}
+
+void RectTransform::setOffsetMin(const Vector2& v) {
+    const Vector2 offset = v - offsetMin();
+    sizeDelta_ -= offset;
+    setAnchoredPosition(anchoredPosition() + offset * (Vector2(1.0f) - pivot_));
+}
+
+void RectTransform::setOffsetMax(const Vector2& v) {
+    const Vector2 offset = v - offsetMax();
+    sizeDelta_ += offset;
+    setAnchoredPosition(anchoredPosition() + offset * pivot_);
+}
+
+std::array<Vector3, 4> RectTransform::worldCorners() const {
+    const Rect r = rect();
+    const Transform* t = transform();
+    return {t->transformPoint(Vector3(r.xMin(), r.yMin(), 0.0f)),
+            t->transformPoint(Vector3(r.xMin(), r.yMax(), 0.0f)),
+            t->transformPoint(Vector3(r.xMax(), r.yMax(), 0.0f)),
+            t->transformPoint(Vector3(r.xMax(), r.yMin(), 0.0f))};
+}
+
+void RectTransform::setSizeWithCurrentAnchors(Axis axis, float size) {
+    const int a = axis == Axis::Horizontal ? 0 : 1;
+    Vector2 sd = sizeDelta_;
+    const float parentSize = parentRect() ? parentRect()->rect().size()[a] : 0.0f;
+    sd[a] = size - parentSize * (anchorMax_[a] - anchorMin_[a]);
+    setSizeDelta(sd);
+}
+
+void RectTransform::setInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
+    syncFromTransform();
+    const int a = (edge == Edge::Left || edge == Edge::Right) ? 0 : 1;
+    const bool fromEnd = edge == Edge::Top || edge == Edge::Right;
+    const float anchor = fromEnd ? 1.0f : 0.0f;
+    anchorMin_[a] = anchor;
+    anchorMax_[a] = anchor;
+    sizeDelta_[a] = size;
+    anchoredPosition_[a] = fromEnd ? -inset - size * (1.0f - pivot_[a]) : inset + size * pivot_[a];
+    apply();
+}
+
+Ray RectTransform::screenRay(const Vector2& screen, const Camera* camera) {
+    if (camera) return camera->screenPointToRay(screen);
+    return Ray{Vector3(screen.x, screen.y, -100000.0f), Vector3(0.0f, 0.0f, 1.0f)};
+}
+
+bool RectTransform::screenPointToWorldPoint(const Vector2& screen, const Camera* camera,
+                                            Vector3& world) const {
+    const Ray ray = screenRay(screen, camera);
+    const Transform* t = transform();
+    const Vector3 normal = t->forward();
+    const float denom = glm::dot(ray.direction, normal);
+    if (std::abs(denom) < 1e-9f) return false;
+    const float dist = glm::dot(t->position() - ray.origin, normal) / denom;
+    world = ray.origin + ray.direction * dist;
+    return true;
+}
+
+bool RectTransform::screenPointToLocalPoint(const Vector2& screen, const Camera* camera,
+                                            Vector2& local) const {
+    Vector3 world;
+    if (!screenPointToWorldPoint(screen, camera, world)) return false;
+    const Vector3 l = transform()->inverseTransformPoint(world);
+    local = Vector2(l.x, l.y);
+    return true;
+}
+
+bool RectTransform::containsScreenPoint(const Vector2& screen, const Camera* camera) const {
+    Vector2 local;
+    if (!screenPointToLocalPoint(screen, camera, local)) return false;
+    const Rect r = rect();
+    // Inclusive on all edges, so a point on a shared border hits both neighbours' tests the same way.
+    return local.x >= r.xMin() && local.x <= r.xMax() && local.y >= r.yMin() && local.y <= r.yMax();
+}
+
+}  // namespace eng

@@ -1,0 +1,92 @@
+// Input scripts: steps parsed from JSON and replayed through scripted input.
+#include <gtest/gtest.h>
+
+#include "support/InputFixtures.h"
+#include "engine/input/InputScript.h"
+#include "engine/physics/BoxCollider2D.h"
+
+using namespace eng;
+using inputtest::makeCamera;
+using inputtest::Recorder;
+
+TEST(InputScript, TapsNamedObjectsDragsKeysAndScreenshots) {
+    TestWorld world;
+    makeCamera(world, "Main Camera");
+    std::vector<std::string> log;
+    GameObject* lamp = world.create("Room");
+    GameObject* target = world.create("Lamp", lamp);
+    target->transform()->setPosition({2, 1, 0});
+    target->addComponent<BoxCollider2D>()->setOffset({0.5f, 0});
+    auto* r = target->addComponent<Recorder>();
+    r->log = &log;
+    r->name = "lamp";
+
+    InputScript script;
+    ASSERT_TRUE(script.loadFromJson(nlohmann::json::parse(R"([
+        {"log": "start"},
+        {"tap": "Room/Lamp"},
+        {"waitFrames": 2},
+        {"drag": {"from": "Room/Lamp", "to": [10, 10], "seconds": 0.1}},
+        {"key": "Back"},
+        {"screenshot": "after"}
+    ])")));
+    std::vector<std::string> shots;
+    script.setScreenshotHandler([&](const std::string& name) { shots.push_back(name); });
+    Input& in = world.engine().service<Input>();
+    bool sawBack = false;
+    for (int frame = 0; frame < 60 && !script.finished(); ++frame) {
+        script.update(world.engine());
+        world.step();
+        sawBack = sawBack || in.getKeyDown(Key::Escape);
+    }
+    EXPECT_TRUE(script.finished());
+    EXPECT_TRUE(sawBack);
+    EXPECT_EQ(shots, (std::vector<std::string>{"after"}));
+    // The tap hit the collider's centre (offset included), then the drag left it.
+    ASSERT_GE(log.size(), 5u);
+    EXPECT_EQ((std::vector<std::string>(log.begin(), log.begin() + 4)),
+              (std::vector<std::string>{"lamp:down", "lamp:enter", "lamp:up", "lamp:click"}));
+    EXPECT_NE(std::find(log.begin(), log.end(), "lamp:drag"), log.end());
+    EXPECT_NE(std::find(log.begin(), log.end(), "lamp:exit"), log.end());
+    EXPECT_EQ(log.back(), "lamp:up");  // released away from the lamp: no second click
+    EXPECT_EQ(std::count(log.begin(), log.end(), "lamp:click"), 1);
+}
+
+TEST(InputScript, BrokenScriptsFailWithALineNamingTheStep) {
+    struct Case {
+        const char* json;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"([{"tap": [1]}])", "step 1"},
+        {R"([{"wait": 1}, {"fly": 2}])", "unknown step 'fly'"},
+        {R"([{"key": "NoSuchKey"}])", "no known key"},
+        {R"([{"wait": -3}])", "'wait' needs a number"},
+        {R"({"steps": 3})", "expected a list"},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        InputScript script;
+        EXPECT_FALSE(script.loadFromJson(nlohmann::json::parse(c.json))) << c.json;
+        EXPECT_TRUE(log.contains(c.message)) << c.json;
+    }
+    LogCapture log;
+    InputScript script;
+    EXPECT_FALSE(script.load("/nonexistent/script.json"));
+    EXPECT_TRUE(log.contains("cannot open"));
+}
+
+TEST(InputScript, AMissingObjectSkipsTheStepWithALogLine) {
+    TestWorld world;
+    makeCamera(world, "Main Camera");
+    InputScript script;
+    ASSERT_TRUE(script.loadFromJson(nlohmann::json::parse(R"([{"tap": "Nowhere"}, {"tap": [5, 5]}])")));
+    LogCapture log;
+    int frames = 0;
+    while (!script.finished() && frames++ < 10) {
+        script.update(world.engine());
+        world.step();
+    }
+    EXPECT_TRUE(script.finished());
+    EXPECT_TRUE(log.contains("no object 'Nowhere'"));
+}
