@@ -1,0 +1,89 @@
+#include "game/framework/save/SaveReadInfo.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "game/framework/save/StoredSettings.h"
+
+namespace tt {
+namespace {
+eng::ComponentRegistration<SaveReadInfo> registration("SaveReadInfo");
+}
+
+MyDataInfo& SaveReadInfo::DataInfo() {
+    if (!dataInfo) ReadJson();
+    return *dataInfo;
+}
+
+void SaveReadInfo::SetDataInfo(MyDataInfo info) {
+    dataInfo = std::move(info);
+}
+
+void SaveReadInfo::ReadJson() {
+    eng::SettingsStore& settings = StoredSettings::get();
+    std::string text;
+    if (auto stored = settings.get(kDataKey)) {
+        text = std::move(*stored);
+    } else {
+        // First launch: the default record is stored, then read back like any stored text.
+        dataInfo = MyDataInfo::NewDefault();
+        text = dataInfo->ToJson();
+        write();
+    }
+    MyDataInfo read;
+    std::vector<std::string> problems;
+    switch (MyDataInfo::FromJson(text, read, problems)) {
+        case MyDataInfo::ReadResult::Read:
+            dataInfo = std::move(read);
+            return;
+        case MyDataInfo::ReadResult::Partly:
+            for (const auto& p : problems) eng::Log::error("save record: " + p);
+            keepAside(text);
+            dataInfo = std::move(read);
+            return;
+        case MyDataInfo::ReadResult::Unreadable:
+            eng::Log::error("save record under \"data\" cannot be read; a new record is started");
+            keepAside(text);
+            dataInfo = MyDataInfo::NewDefault();
+            write();
+            return;
+    }
+}
+
+void SaveReadInfo::CreateJson() {
+    if (!dataInfo) ReadJson();
+    write();
+}
+
+void SaveReadInfo::CreateJson(MyDataInfo info) {
+    dataInfo = std::move(info);
+    write();
+}
+
+void SaveReadInfo::write() {
+    if (!StoredSettings::get().set(kDataKey, dataInfo->ToJson()))
+        eng::Log::error("save record could not be stored; the stored copy is the previous one");
+}
+
+void SaveReadInfo::keepAside(const std::string& text) {
+    eng::SettingsStore& settings = StoredSettings::get();
+    for (int n = 1; n < 10000; ++n) {
+        const std::string key = kKeptAsidePrefix + std::to_string(n);
+        if (settings.has(key)) continue;
+        if (settings.set(key, text))
+            eng::Log::error("the stored save record text is kept under \"" + key + "\"");
+        return;
+    }
+    eng::Log::error("the unreadable save record text could not be kept aside");
+}
+
+void SaveReadInfo::Init() {
+    eng::dontDestroyOnLoad(gameObject());
+    MyDataInfo& info = DataInfo();
+    if (info.dataVersion <= 0) info.dataVersion = 1;
+}
+
+void SaveReadInfo::onDisable() {
+    CreateJson();
+}
+
+}  // namespace tt

@@ -1,0 +1,11 @@
+#include "game/framework/save/StoredSettings.h"
+
+#include "engine/services/DataPaths.h"
+
+namespace tt {
+
+StoredSettings::StoredSettings(eng::Engine&)
+    : store_(
+          std::make_unique<eng::SettingsStore>(eng::DataPaths::dataDir() / eng::SettingsStore::kFileName)) {}
+
+}  // namespace tt

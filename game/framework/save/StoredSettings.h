@@ -1,0 +1,22 @@
+#pragma once
+// The app's stored settings for one engine: the engine's SQLite settings store in the data folder,
+// opened on first use. Every write is committed at once.
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/services/SettingsStore.h"
+
+namespace tt {
+
+class StoredSettings final : public eng::EngineService {
+public:
+    explicit StoredSettings(eng::Engine&);
+
+    eng::SettingsStore& store() { return *store_; }
+    static eng::SettingsStore& get() { return eng::Engine::current().service<StoredSettings>().store(); }
+
+private:
+    std::unique_ptr<eng::SettingsStore> store_;
+};
+
+}  // namespace tt
