@@ -1,0 +1,271 @@
+#include "game/play/goods/HitSth.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/tween/Tweens.h"
+#include "game/framework/core/MyConst.h"
+#include "game/framework/core/MyHelper.h"
+#include "game/framework/core/MyUtil.h"
+#include "game/framework/shell/MyGlobal.h"
+#include "game/play/goods/Goods.h"
+
+namespace tt {
+namespace {
+
+eng::ComponentRegistration<HitSth> registration("HitSth");
+
+// Clamp that stays defined when the bounds cross (an outline narrower than the margin): the middle
+// of the two bounds then.
+float clampSpan(float value, float lo, float hi) {
+    if (lo > hi) return (lo + hi) * 0.5f;
+    return std::clamp(value, lo, hi);
+}
+
+std::vector<eng::Vector2> flat(const std::vector<eng::Vector3>& points) {
+    std::vector<eng::Vector2> out;
+    out.reserve(points.size());
+    for (const auto& p : points) out.emplace_back(p.x, p.y);
+    return out;
+}
+
+float nearestPointY(const std::vector<eng::Vector3>& points, float x, float y) {
+    return MyHelper::pintoToPolygonMinDist({x, y}, flat(points)).y;
+}
+
+// The resting-motion hop: up to 0.5 above the resting height in 0.2 s, then down onto it in 0.15 s.
+void applyHop(eng::Transform* tf, float startY, float restY, float elapsed) {
+    const float peak = restY + 0.5f;
+    float y = restY;
+    if (elapsed <= 0.2f)
+        y = startY + (peak - startY) * eng::evaluateEase(eng::Ease::InOutSine, elapsed / 0.2f);
+    else if (elapsed < 0.35f)
+        y = peak + (restY - peak) * eng::evaluateEase(eng::Ease::InCubic, (elapsed - 0.2f) / 0.15f);
+    MyUtil::SetLocalY(tf, y);
+}
+
+}  // namespace
+
+float HitSth::GreaterThan2Point(const std::vector<eng::Vector3>& points, float x, float dropY) {
+    bool isUp = false;
+    eng::Vector3 hitPoint;
+    MyHelper::IsInPolygon(eng::Vector3(x, dropY, 0), points, isUp, hitPoint);
+    if (isUp) {
+        // No edge spans x (x on the outline's extreme point): the nearest outline point's height,
+        // never the search's "nothing found" value.
+        if (hitPoint.y == std::numeric_limits<float>::lowest()) return nearestPointY(points, x, dropY);
+        return hitPoint.y;
+    }
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        if (points[i].x < x) continue;
+        const eng::Vector3& a = points[i - 1];
+        const eng::Vector3& b = points[i];
+        const float lineY = b.x == a.x ? std::max(a.y, b.y) : a.y + (x - a.x) / (b.x - a.x) * (b.y - a.y);
+        return std::max(lineY, dropY);
+    }
+    // No point from the second on reaches x: rest on the nearest outline point's height.
+    return std::max(nearestPointY(points, x, dropY), dropY);
+}
+
+void HitSth::_HitRock(eng::Collider* coll, Vessel* myVessel, eng::Vector3& endLocalPos) {
+    if (!coll) return;
+    _HitRock(coll, coll->transform()->position(), myVessel, endLocalPos);
+}
+
+void HitSth::_HitRock(eng::Collider* coll, eng::Vector3 dropPos, Vessel* myVessel,
+                      eng::Vector3& endLocalPos) {
+    if (!coll || !myVessel) {
+        eng::Log::error("HitSth: a placement without an item collider or a vessel; skipped");
+        return;
+    }
+    Goods* item = coll->gameObject()->getComponent<Goods>();
+    if (!item) {
+        eng::Log::error("HitSth: '" + coll->gameObject()->name() + "' is not an item; not placed");
+        return;
+    }
+    eng::Transform* vesselTf = myVessel->transform();
+    const eng::Vector3 V = vesselTf->position();
+
+    int count = std::max(myVessel->pointCount, 0);
+    if (count > vesselTf->childCount()) {
+        eng::Log::error("HitSth: vessel '" + myVessel->gameObject()->name() + "' names " +
+                        std::to_string(count) + " outline points but has " +
+                        std::to_string(vesselTf->childCount()) + " children");
+        count = vesselTf->childCount();
+    }
+    std::vector<eng::Vector3> points;
+    for (int i = 0; i < count; ++i) points.push_back(vesselTf->child(i)->position());
+
+    float x = V.x;
+    float y = V.y;
+    if (count == 1) {
+        x = points[0].x;
+        y = points[0].y;
+    } else if (count >= 2) {
+        const eng::Vector2 nearest = MyHelper::pintoToPolygonMinDist({dropPos.x, dropPos.y}, flat(points));
+        float lo = std::numeric_limits<float>::max();
+        float hi = std::numeric_limits<float>::lowest();
+        if (count > 2 && myVessel->getXType == InVesselXType::nearby)
+            MyHelper::FindMinMaxX({nearest.x, nearest.y, 0}, points, lo, hi);
+        if (lo > hi) {  // two points, limitInVessel, or no crossing at the nearest point's height
+            for (const auto& p : points) {
+                lo = std::min(lo, p.x);
+                hi = std::max(hi, p.x);
+            }
+        }
+        if (!myVessel->ObjInVessel) {
+            x = clampSpan(dropPos.x, lo + 0.01f, hi);
+        } else {
+            const std::optional<float> characterHalf = item->CharacterHalfWidth();
+            const float d = characterHalf ? *characterHalf : coll->bounds().extents.x / MyConst::dragScale;
+            // The item fits when the clamp's own bounds do not cross.
+            const float minX = lo + 0.01f + d;
+            const float maxX = hi - d;
+            x = minX <= maxX ? std::clamp(dropPos.x, minX, maxX) : nearest.x;
+        }
+        if (count == 2) {
+            const eng::Vector3& a = points[0];
+            const eng::Vector3& b = points[1];
+            y = b.x == a.x ? nearest.y : a.y + (x - a.x) / (b.x - a.x) * (b.y - a.y);
+        } else {
+            y = GreaterThan2Point(points, x, dropPos.y);
+        }
+    }
+
+    endLocalPos = eng::Vector3(x - V.x, y - V.y, y - V.y);
+    SortingGoods(myVessel, endLocalPos, item);
+    eng::Transform* tf = item->transform();
+    endLocalPos.z = tf->localPosition().z;
+
+    float yT = y - V.y;
+    if (myVessel->Mytitle == _MyTitleEnum::chair && item->CharacterHalfWidth()) yT -= 0.6f;
+
+    const eng::Ease ease = myVessel->putInEase;
+    if (ease == eng::Ease::Unset) return;
+    item->moveY_Tween.kill();
+    item->moveX_Tween.kill();
+    if (ease != eng::Ease::OutBounce) {
+        item->move_Tween.kill();
+        item->move_Tween = eng::Tweens::moveLocal(tf, endLocalPos, 0.2f).setEase(ease);
+        return;
+    }
+    const float itemY = tf->position().y;
+    if (itemY - y > 0.5f) {
+        const float duration = std::sqrt(itemY - y) * 0.5f;
+        item->moveY_Tween = eng::Tweens::moveLocalY(tf, yT, duration).setEase(eng::Ease::OutBounce);
+        item->FallDown(Goods::kFallDownShare * duration);
+    } else {
+        // One driver tween of 1 s writes the hop into the local y, so killing moveY_Tween stops it.
+        eng::Handle<eng::Transform> handle(tf);
+        const float startY = tf->localPosition().y;
+        item->moveY_Tween = eng::Tweens::to([] { return 0.0f; },
+                                            [handle, startY, yT](float elapsed) {
+                                                if (handle) applyHop(handle.get(), startY, yT, elapsed);
+                                            },
+                                            1.0f, 1.0f, tf)
+                                .setEase(eng::Ease::Linear);
+    }
+    item->moveX_Tween = eng::Tweens::moveLocalX(tf, x - V.x, 0.2f);
+}
+
+bool HitSth::InSortingGroup(const Vessel* vessel) {
+    return vessel->gameObject()->getComponentInParent<eng::SortingGroup>(true) != nullptr;
+}
+
+float HitSth::Child0LocalZ(Vessel* vessel) {
+    eng::Transform* tf = vessel->transform();
+    return tf->childCount() > 0 ? tf->child(0)->localPosition().z : 0.0f;
+}
+
+void HitSth::SetWorldZ(eng::Transform* tf, float z) {
+    MyUtil::SetZ(tf, z);
+}
+
+void HitSth::SetLocalZ(eng::Transform* tf, float z) {
+    MyUtil::SetLocalZ(tf, z);
+}
+
+void HitSth::SortingGoods(Vessel* myVessel, eng::Vector3 endLocalPos, eng::Transform* stuff) {
+    if (!myVessel || !stuff) return;
+    if (!InSortingGroup(myVessel)) {
+        SetWorldZ(stuff, endLocalPos.y + myVessel->transform()->position().y);
+        return;
+    }
+    const int order = SortingOrderAt(endLocalPos.y);
+    if (auto* group = stuff->gameObject()->getComponentInParent<eng::SortingGroup>(true))
+        group->setSortingOrder(order);
+    else if (auto* renderer = stuff->gameObject()->getComponent<eng::SpriteRenderer>())
+        renderer->setSortingOrder(order);
+    if (myVessel->zBaseType == InVesselZBaseType::thisZ)
+        SetLocalZ(stuff, endLocalPos.y / 30.0f);
+    else if (myVessel->zBaseType == InVesselZBaseType::Child0Z)
+        SetLocalZ(stuff, endLocalPos.y / 30.0f + Child0LocalZ(myVessel));
+}
+
+void HitSth::_HitVessel_OnDrag(eng::Collider* coll, _MyTitleEnum hitTitle) {
+    if (!coll) return;
+    const eng::Vector3 p = coll->transform()->position();
+    for (const auto& hit : eng::Physics2D::raycastAll({p.x, p.y}, {0, -1})) {
+        eng::GameObject* object = hit.gameObject();
+        Vessel* vessel = object ? object->getComponent<Vessel>() : nullptr;
+        if (vessel && vessel->Mytitle == hitTitle) vessel->HitSth_Drag();
+    }
+}
+
+void HitSth::RebuildAnim(eng::Collider* coll, Vessel* parentVessel) {
+    if (!coll) return;
+    Goods* item = coll->gameObject()->getComponent<Goods>();
+    eng::Transform* tf = coll->transform();
+    eng::Handle<eng::Collider> collHandle(coll);
+    eng::Handle<Vessel> vessel(parentVessel);
+    eng::Handle<Goods> owner(item);
+    eng::Handle<eng::Transform> tfHandle(tf);
+
+    coll->setEnabled(false);
+    if (parentVessel) parentVessel->SetVesselCanUse(false);
+    eng::Vector3 p = tf->position();
+    p.y += 0.5f;
+    tf->setPosition(p);
+    const eng::Vector3 scale = tf->localScale();
+    tf->setLocalScale(eng::Vector3(0.0f));
+    eng::Tween grow = eng::Tweens::scale(tf, scale, 0.5f).setDelay(1.0f).onComplete([=] {
+        if (!tfHandle) return;
+        eng::Tween down = eng::Tweens::moveY(tfHandle.get(), tfHandle->position().y - 0.5f, 0.3f)
+                              .setEase(eng::Ease::OutBounce)
+                              .onComplete([=] {
+                                  if (collHandle) collHandle->setEnabled(true);
+                                  if (vessel) vessel->SetVesselCanUse(true);
+                              });
+        if (owner) owner->moveY_Tween = down;
+    });
+    if (item) item->scaleTween = grow;
+}
+
+void HitSth::LastTfReInVessel(eng::Transform* lastTf, eng::Vector2 dropPos) {
+    if (!lastTf) return;
+    lastTf->setParent(MyGlobal::Instance()->ActiveScene_Tf());
+    Goods* goods = lastTf->gameObject()->getComponent<Goods>();
+    if (!goods) {
+        eng::Log::error("HitSth: displaced object '" + lastTf->gameObject()->name() + "' is not an item");
+        return;
+    }
+    goods->SetThisSortingOrder(0);
+    goods->rotateTween.kill();
+    goods->rotateTween = eng::Tweens::rotate(lastTf, {0, 0, 0}, 0.2f);
+    goods->HitVessel(dropPos);
+}
+
+bool HitSth::HitCharaVessel(Goods* /*goods*/) {
+    return false;
+}
+
+void HitSth::_HitHand_OnDrag(eng::Collider* /*coll*/, eng::Handle<eng::Transform>& hand_Tf) {
+    hand_Tf = nullptr;
+}
+
+}  // namespace tt

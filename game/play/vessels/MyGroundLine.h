@@ -1,0 +1,21 @@
+#pragma once
+// The fall of an item to the room's floor line: the scene's "GroundLine" collider under the drop
+// point, never below the room's lower-right marker. A long fall bounces; a short one hops.
+#include "engine/core/Transform.h"
+#include "engine/math/Vector.h"
+#include "game/framework/core/MonoSingleton.h"
+
+namespace tt {
+
+class MyGroundLine final : public MonoSingleton<MyGroundLine> {
+public:
+    // Name of the floor-line collider's object in every room.
+    static constexpr const char* kGroundLineName = "GroundLine";
+
+    // The y of the first "GroundLine" under the point, or the point's own y when there is none.
+    float PointFromGround(eng::Vector3 worldPos) const;
+    void DropDown(eng::Transform* this_Tf);
+    void DropDown(eng::Transform* this_Tf, eng::Vector3 dropPos);
+};
+
+}  // namespace tt

@@ -1,0 +1,25 @@
+#pragma once
+// The bin: its lid (child "Gaizi") opens while something is carried over it, and an item dropped in
+// slides to the bin's child 0, shrinks away and then hears OnInTrash, which sends it home or back to
+// the object pool. The bin neither parents nor counts what it swallows.
+#include "game/play/vessels/Vessel.h"
+
+namespace tt {
+
+class Trash : public Vessel {
+public:
+    static constexpr const char* kLidName = "Gaizi";
+    static constexpr float kLidOpenY = 0.3f;
+
+    void InVessel(Goods* inGoods, eng::Vector3 dropPos) override;
+    using Vessel::InVessel;
+    void InHitSth_Drag() override;
+    void RemoveHitSth_Drag() override;
+
+    static void reflect(eng::FieldTable<Trash>& t) { reflectVessel(t); }
+
+private:
+    eng::Transform* Lid() const;
+};
+
+}  // namespace tt
