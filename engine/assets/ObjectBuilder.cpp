@@ -158,49 +158,58 @@ std::unique_ptr<GameObject> ObjectBuilder::build(const Json& spec, BuildContext&
         if (!readTransformAndFlags(spec, *root, ctx)) return nullptr;
         if (auto o = spec.find("overrides"); o != spec.end())
             if (!applyOverrides(*o, *root, ctx, path)) return nullptr;
+        // An instance may add components and children of its own to the template's tree.
+        if (!readComponentsAndChildren(spec, *root, ctx, path)) return nullptr;
         return root;
     }
 
     auto object = std::make_unique<GameObject>(name);
     if (!readTransformAndFlags(spec, *object, ctx)) return nullptr;
+    if (!readComponentsAndChildren(spec, *object, ctx, path)) return nullptr;
+    return object;
+}
+
+bool ObjectBuilder::readComponentsAndChildren(const Json& spec, GameObject& target, BuildContext& ctx,
+                                              const std::string& path) {
+    GameObject* object = &target;
 
     if (auto comps = spec.find("components"); comps != spec.end()) {
         if (!comps->is_array()) {
             ctx.fail("'components' must be a list");
-            return nullptr;
+            return false;
         }
         for (const Json& c : *comps) {
             ctx.objectPath = path;
             if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
                 ctx.fail("a component needs a \"type\"");
-                return nullptr;
+                return false;
             }
             const std::string typeName = c["type"].get<std::string>();
             const ComponentType* type = ComponentRegistry::instance().find(typeName);
             if (!type) {
                 ctx.fail("unknown component type '" + typeName + "'");
-                return nullptr;
+                return false;
             }
             if (!type->make) {
                 ctx.fail("component type '" + typeName + "' cannot be made from data");
-                return nullptr;
+                return false;
             }
             Component* component = object->attachComponent(type->make());
-            if (!readFields(*component, *type, c, ctx)) return nullptr;
+            if (!readFields(*component, *type, c, ctx)) return false;
         }
     }
     if (auto children = spec.find("children"); children != spec.end()) {
         if (!children->is_array()) {
             ctx.fail("'children' must be a list");
-            return nullptr;
+            return false;
         }
         for (const Json& c : *children) {
             auto child = build(c, ctx, path);
-            if (!child) return nullptr;
+            if (!child) return false;
             adopt(*object, std::move(child));
         }
     }
-    return object;
+    return true;
 }
 
 std::unique_ptr<GameObject> ObjectBuilder::buildTemplate(const Json& templateRoot, BuildContext& ctx,

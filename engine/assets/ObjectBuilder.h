@@ -11,7 +11,9 @@
 // A template instance:
 //   { "template": "Prefabs/Bed", "name": "Bed2", "position": [...], ...,
 //     "overrides": [ { "path": "Pillow", "active": false, "position": [...],
-//                      "component": "Lamp", "fields": { "delay": 2 } } ] }
+//                      "component": "Lamp", "fields": { "delay": 2 } } ],
+//     "components": [ ... added to the instance's root ... ],
+//     "children": [ ... added under the instance's root ... ] }
 #include <memory>
 #include <string>
 
@@ -35,6 +37,8 @@ public:
     // Builds a template's tree as its own reference scope (paths inside it are relative to its root).
     static std::unique_ptr<GameObject> buildTemplate(const nlohmann::json& templateRoot, BuildContext& ctx,
                                                      const std::string& templateFile);
+    static bool readComponentsAndChildren(const nlohmann::json& spec, GameObject& object, BuildContext& ctx,
+                                          const std::string& path);
     static bool readFields(Component& component, const ComponentType& type, const nlohmann::json& fields,
                            BuildContext& ctx);
 

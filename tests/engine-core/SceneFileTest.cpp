@@ -176,7 +176,9 @@ TEST(SceneFiles, TemplateInstancesApplyTheirOverridesAndInstantiateNamesClones) 
     content.write("scenes/Room.scene.json", R"({ "objects": [
       { "template": "Props/Lamp", "name": "Lamp2", "position": [5, 0, 0],
         "overrides": [ { "path": "", "component": "SceneTestLamp", "fields": { "delay": 9 } },
-                       { "path": "Bulb", "active": false } ] } ] })");
+                       { "path": "Bulb", "active": false } ],
+        "components": [ { "type": "SceneTestLamp", "label": "added", "bulb": "Lamp2/Extra" } ],
+        "children": [ { "name": "Extra" } ] } ] })");
     TestWorld world;
     ASSERT_NE(world.engine().scenes().loadSceneNow("Room"), nullptr);
     GameObject* lamp2 = world.find("Lamp2");
@@ -187,6 +189,12 @@ TEST(SceneFiles, TemplateInstancesApplyTheirOverridesAndInstantiateNamesClones) 
         << "references inside a template are relative to its root";
     EXPECT_FALSE(lamp->bulb->activeSelf());
     EXPECT_EQ(lamp2->transform()->position().x, 5);
+    // An instance adds components and children of its own; their references use the file's paths.
+    ASSERT_NE(world.find("Lamp2/Extra"), nullptr);
+    const auto lamps = lamp2->getComponents<Lamp>();
+    ASSERT_EQ(lamps.size(), 2u);
+    EXPECT_EQ(lamps[1]->label, "added");
+    EXPECT_EQ(lamps[1]->bulb.get(), world.find("Lamp2/Extra"));
 
     auto source = Resources::load<Template>("Props/Lamp");
     ASSERT_NE(source, nullptr);
