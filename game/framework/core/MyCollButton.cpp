@@ -62,7 +62,8 @@ void MyCollButton::onMouseUp() {
     if (!self || !pressed || !canClick) return;
     eng::Camera* cam = mainCamera();
     if (!cam) {
-        eng::Log::warning("MyCollButton '" + gameObject()->name() + "': no main camera, the release is no click");
+        eng::Log::warning("MyCollButton '" + gameObject()->name() +
+                          "': no main camera, the release is no click");
         return;
     }
     const eng::Vector3 down = cam->screenToWorldPoint(eng::Vector3(mouseDownPos, 0.0f));
