@@ -1,0 +1,84 @@
+#pragma once
+// The persistent manager: switches the in-game scenes of "Main" behind the loading overlay, keeps
+// the back stack and each scene's camera x, and offers the shared services of the app: the
+// language flag, the UI hit test, the click sound, store links, the day/night flag and the two
+// registries the play code fills. Found or made at first use; kept across engine scene loads.
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/math/Vector.h"
+#include "engine/physics/Collider.h"
+#include "engine/services/PlatformInfo.h"
+#include "game/framework/core/MonoSingleton.h"
+#include "game/framework/core/MyEnum.h"
+#include "game/framework/core/SceneNameType.h"
+
+namespace tt {
+
+class CharaVessel;
+
+class DontDestory final : public MonoSingleton<DontDestory> {
+public:
+    static constexpr double kGetMyDataDelay = 1.5;
+
+    bool isDay = true;
+    SceneNameType lastSceneName = SceneNameType::Nothing;
+    SceneNameType nextSceneName = SceneNameType::Nothing;
+    std::vector<SceneNameType> sceneNameLayer;  // the back stack, top at the end
+    std::map<SceneNameType, float> sceneCamPos;
+    std::map<_MyTitleEnum, std::vector<eng::Handle<CharaVessel>>> AllCharaVesselDic;
+    std::map<FoodEnum, std::vector<eng::Handle<eng::Collider>>> AllFoodTitleColl;
+
+    // The scene switch. Going in (`inOrOut`) pushes the scene being left; going back pops the
+    // top entry and goes to `target`, or to the popped scene when `target` is Nothing. Going
+    // back with Nothing on an empty stack, and going back while a switch still runs, are
+    // refused with a log line and change nothing.
+    void LoadSceneFakeAsync(SceneNameType target, bool inOrOut);
+    // Shows the overlay; it enables the next scene 2.5 s later and closes at 3 s.
+    void ShowLoading();
+    void EnableScene(SceneNameType scene);
+    void DisableAllScene();
+    // True from an accepted switch until its overlay closes.
+    bool IsSwitching() const { return switching_; }
+
+    // The device language, read once per launch.
+    static eng::SystemLanguage MyLanguage();
+    static bool Iszh();
+    // A new launch reads the language again (tests change it between runs).
+    static void ForgetLanguage();
+
+    // Whether a UI element is under the screen point; elements whose object's name holds
+    // "IgnoreUI" do not count.
+    static bool IsPointerHitUI(eng::Vector2 screenPosition);
+    // The same, where the given objects do not count (and the "IgnoreUI" rule does not apply).
+    static bool IsPointerHitUI(eng::Vector2 screenPosition,
+                               const std::vector<eng::GameObject*>& ignoreTarget);
+
+    void PlayClickSound();
+
+    // Store links: only web and store schemes are opened; a package id is checked before it
+    // becomes part of a link.
+    static bool OpenMarket_Link(const std::string& link);
+    static bool OpenMarket_BkgName(const std::string& package);
+    static bool OpenHuaweiMarket(const std::string& appId);
+
+    static float HalfScreenWidth_World();
+
+    void awake() override;
+    void start() override;
+
+private:
+    static bool isPackageId(const std::string& text);
+
+    bool switching_ = false;
+    eng::SubscriptionBag subscriptions_;
+    static inline std::optional<eng::SystemLanguage> myLanguage_;
+    static inline std::optional<bool> iszh_;
+};
+
+}  // namespace tt
