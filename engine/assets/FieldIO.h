@@ -95,11 +95,16 @@ struct FieldIO<E, std::enable_if_t<std::is_enum_v<E>>> {
         }
         if constexpr (NamedEnum<E>) {
             if (j.is_string()) {
-                if (auto v = enumFromName<E>(j.get<std::string>())) {
+                const std::string name = j.get<std::string>();
+                if (auto v = enumFromName<E>(name)) {
                     out = *v;
                     return true;
                 }
-                return ctx.fail("'" + j.get<std::string>() + "' is not a member of the field's enum");
+                // Appended piece by piece: g++ 12 warns falsely on "literal" + std::string&& here.
+                std::string message(1, '\'');
+                message += name;
+                message += "' is not a member of the field's enum";
+                return ctx.fail(message);
             }
         }
         return ctx.fail("expected an enum member, got " + detail::typeNameOf(j));
