@@ -23,8 +23,9 @@ void BM_RoutingFrameWithTwoFingers(benchmark::State& state) {
         w.in().touchMove(1, {x, 600});
         w.step();
     }
-    state.counters["per_item"] = benchmark::Counter(static_cast<double>(state.iterations()) * count,
-                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_item"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_RoutingFrameWithTwoFingers)->Arg(200)->Unit(benchmark::kMicrosecond);
 
@@ -33,15 +34,17 @@ void BM_DropResolutionAgainstVessels(benchmark::State& state) {
     goodstest::GoodsWorld w;
     const std::vector<eng::Vector3> outline = {{-0.5f, 0, 0}, {0.5f, 0, 0}};
     for (int i = 0; i < count; ++i)
-        w.vessel("Vessel" + std::to_string(i), {-20.0f + 40.0f * i / count, (i % 4) * 1.0f, 0}, outline, {1, 1});
+        w.vessel("Vessel" + std::to_string(i), {-20.0f + 40.0f * i / count, (i % 4) * 1.0f, 0}, outline,
+                 {1, 1});
     tt::Toys* toy = w.toy("Toy", {0, 3, 0});
     w.step();
     for (auto _ : state) {
         toy->HitVessel(eng::Vector2(0.0f, 3.0f));
         benchmark::DoNotOptimize(toy->parentVessel.get());
     }
-    state.counters["per_vessel"] = benchmark::Counter(static_cast<double>(state.iterations()) * count,
-                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_vessel"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_DropResolutionAgainstVessels)->Arg(100)->Unit(benchmark::kMicrosecond);
 

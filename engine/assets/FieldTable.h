@@ -16,7 +16,7 @@ template <class T>
 class FieldTable {
 public:
     // True when T lists its fields in `static void reflect(FieldTable<T>&)`, public or private.
-    static constexpr bool kReflected = requires(FieldTable<T>& t) { T::reflect(t); };
+    static constexpr bool kReflected = requires(FieldTable<T> & t) { T::reflect(t); };
 
     struct Field {
         std::string name;

@@ -35,8 +35,12 @@ void Resources::registerLoader(std::type_index type, std::vector<std::string> ex
     loaders()[type] = LoaderEntry{std::move(extensions), std::move(loader)};
 }
 
-void Resources::setContentRoot(std::filesystem::path root) { DataPaths::setContentDir(std::move(root)); }
-std::filesystem::path Resources::contentRoot() { return DataPaths::contentDir(); }
+void Resources::setContentRoot(std::filesystem::path root) {
+    DataPaths::setContentDir(std::move(root));
+}
+std::filesystem::path Resources::contentRoot() {
+    return DataPaths::contentDir();
+}
 
 std::shared_ptr<Asset> Resources::loadErased(std::type_index type, const std::string& path) {
     if (auto it = cache_.find({type, path}); it != cache_.end()) return it->second;

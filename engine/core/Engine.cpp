@@ -58,7 +58,8 @@ bool Engine::exists() {
 }
 
 void Engine::addStageHook(FrameStage stage, std::function<void()> hook) {
-    hooks_[static_cast<std::size_t>(stage)].push_back(std::make_unique<std::function<void()>>(std::move(hook)));
+    hooks_[static_cast<std::size_t>(stage)].push_back(
+        std::make_unique<std::function<void()>>(std::move(hook)));
 }
 
 void Engine::runHooks(FrameStage stage) {

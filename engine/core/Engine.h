@@ -35,7 +35,8 @@ struct EngineOptions {
 
 class Engine {
 public:
-    explicit Engine(std::unique_ptr<Clock> clock = std::make_unique<FixedClock>(), EngineOptions options = {});
+    explicit Engine(std::unique_ptr<Clock> clock = std::make_unique<FixedClock>(),
+                    EngineOptions options = {});
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;

@@ -26,7 +26,7 @@ struct TaskState {
     bool running = false;
     bool finished = false;
     bool stopRequested = false;
-    bool parked = false;  // waiting for the end of the frame
+    bool parked = false;      // waiting for the end of the frame
     std::uint64_t child = 0;  // a task awaited with `co_await child()`, which ends with this one
 };
 

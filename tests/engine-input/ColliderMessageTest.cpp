@@ -1,12 +1,12 @@
 // The per-collider mouse messages driven by the first touch.
 #include <gtest/gtest.h>
 
-#include "support/InputFixtures.h"
 #include "engine/input/ColliderMessages.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics.h"
+#include "support/InputFixtures.h"
 
 using namespace eng;
 using inputtest::makeCamera;

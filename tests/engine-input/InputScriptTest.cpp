@@ -1,9 +1,9 @@
 // Input scripts: steps parsed from JSON and replayed through scripted input.
 #include <gtest/gtest.h>
 
-#include "support/InputFixtures.h"
 #include "engine/input/InputScript.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "support/InputFixtures.h"
 
 using namespace eng;
 using inputtest::makeCamera;

@@ -1,7 +1,6 @@
 // Collider shapes, bounds and the 3D and 2D ray casts.
 #include <gtest/gtest.h>
 
-#include "support/InputFixtures.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -9,6 +8,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PolygonCollider2D.h"
+#include "support/InputFixtures.h"
 
 using namespace eng;
 

@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include "support/InputFixtures.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UIImage.h"
+#include "support/InputFixtures.h"
 
 using namespace eng;
 using inputtest::makeCamera;

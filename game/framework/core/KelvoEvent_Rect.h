@@ -1,8 +1,8 @@
 #pragma once
 // A one-argument event that scene data can wire listeners to and code can raise (the safe-area change of the
 // notch fitter).
-#include "engine/assets/SerialEvent.h"
 #include "engine/assets/FieldIO.h"
+#include "engine/assets/SerialEvent.h"
 
 namespace tt {
 

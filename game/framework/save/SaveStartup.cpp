@@ -7,9 +7,7 @@ namespace tt {
 namespace {
 
 const bool hooked = [] {
-    eng::Engine::addGlobalStartupHook([] {
-        SaveStartup::Install();
-    });
+    eng::Engine::addGlobalStartupHook([] { SaveStartup::Install(); });
     return true;
 }();
 

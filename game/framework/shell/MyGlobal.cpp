@@ -18,8 +18,8 @@
 #include "game/framework/save/SaveReadInfo.h"
 #include "game/framework/shell/DontDestory.h"
 #include "game/framework/shell/GetHighPraise.h"
-#include "game/play/input/MoveCam.h"
 #include "game/framework/shell/SceneProperty.h"
+#include "game/play/input/MoveCam.h"
 
 namespace tt {
 
