@@ -21,37 +21,37 @@ bool isObjectKey(const std::string& key) {
     return key.rfind("//", 0) == 0;  // comments
 }
 
-bool readTransformAndFlags(const Json& spec, GameObject& object, BuildContext& ctx) {
+bool readTransformAndFlags(const Json& data, GameObject& object, BuildContext& ctx) {
     Transform& t = *object.transform();
-    if (auto it = spec.find("name"); it != spec.end()) {
+    if (auto it = data.find("name"); it != data.end()) {
         if (!it->is_string()) return ctx.fail("'name' must be a string");
         object.setName(it->get<std::string>());
     }
-    if (auto it = spec.find("active"); it != spec.end()) {
+    if (auto it = data.find("active"); it != data.end()) {
         if (!it->is_boolean()) return ctx.fail("'active' must be a bool");
         ObjectBuilder::setActiveFlag(object, it->get<bool>());
     }
-    if (auto it = spec.find("layer"); it != spec.end()) {
+    if (auto it = data.find("layer"); it != data.end()) {
         int layer = 0;
         if (!FieldIO<int>::read(*it, layer, ctx)) return false;
         object.setLayer(layer);
     }
-    if (auto it = spec.find("tag"); it != spec.end()) {
+    if (auto it = data.find("tag"); it != data.end()) {
         std::string tag;
         if (!FieldIO<std::string>::read(*it, tag, ctx)) return false;
         object.setTag(tag);
     }
-    if (auto it = spec.find("position"); it != spec.end()) {
+    if (auto it = data.find("position"); it != data.end()) {
         Vector3 p = t.localPosition();
         if (!FieldIO<Vector3>::read(*it, p, ctx)) return false;
         t.setLocalPosition(p);
     }
-    if (auto it = spec.find("rotation"); it != spec.end()) {
+    if (auto it = data.find("rotation"); it != data.end()) {
         Quaternion q = t.localRotation();
         if (!FieldIO<Quaternion>::read(*it, q, ctx)) return false;
         t.setLocalRotation(q);
     }
-    if (auto it = spec.find("scale"); it != spec.end()) {
+    if (auto it = data.find("scale"); it != data.end()) {
         Vector3 s = t.localScale();
         if (!FieldIO<Vector3>::read(*it, s, ctx)) return false;
         t.setLocalScale(s);
@@ -120,23 +120,23 @@ bool ObjectBuilder::readFields(Component& component, const ComponentType& type, 
     return true;
 }
 
-std::unique_ptr<GameObject> ObjectBuilder::build(const Json& spec, BuildContext& ctx,
+std::unique_ptr<GameObject> ObjectBuilder::build(const Json& data, BuildContext& ctx,
                                                  const std::string& parentPath) {
-    if (!spec.is_object()) {
+    if (!data.is_object()) {
         ctx.objectPath = parentPath;
         ctx.fail("an object must be a JSON object");
         return nullptr;
     }
-    const std::string name = spec.value("name", std::string("GameObject"));
+    const std::string name = data.value("name", std::string("GameObject"));
     const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
     ctx.objectPath = path;
-    for (auto it = spec.begin(); it != spec.end(); ++it)
+    for (auto it = data.begin(); it != data.end(); ++it)
         if (!isObjectKey(it.key())) {
             ctx.fail("unknown key '" + it.key() + "'");
             return nullptr;
         }
 
-    if (auto t = spec.find("template"); t != spec.end()) {
+    if (auto t = data.find("template"); t != data.end()) {
         if (!t->is_string()) {
             ctx.fail("'template' must be a resource path");
             return nullptr;
@@ -155,25 +155,25 @@ std::unique_ptr<GameObject> ObjectBuilder::build(const Json& spec, BuildContext&
         --ctx.depth;
         if (!root) return nullptr;
         ctx.objectPath = path;
-        if (!readTransformAndFlags(spec, *root, ctx)) return nullptr;
-        if (auto o = spec.find("overrides"); o != spec.end())
+        if (!readTransformAndFlags(data, *root, ctx)) return nullptr;
+        if (auto o = data.find("overrides"); o != data.end())
             if (!applyOverrides(*o, *root, ctx, path)) return nullptr;
         // An instance may add components and children of its own to the template's tree.
-        if (!readComponentsAndChildren(spec, *root, ctx, path)) return nullptr;
+        if (!readComponentsAndChildren(data, *root, ctx, path)) return nullptr;
         return root;
     }
 
     auto object = std::make_unique<GameObject>(name);
-    if (!readTransformAndFlags(spec, *object, ctx)) return nullptr;
-    if (!readComponentsAndChildren(spec, *object, ctx, path)) return nullptr;
+    if (!readTransformAndFlags(data, *object, ctx)) return nullptr;
+    if (!readComponentsAndChildren(data, *object, ctx, path)) return nullptr;
     return object;
 }
 
-bool ObjectBuilder::readComponentsAndChildren(const Json& spec, GameObject& target, BuildContext& ctx,
+bool ObjectBuilder::readComponentsAndChildren(const Json& data, GameObject& target, BuildContext& ctx,
                                               const std::string& path) {
     GameObject* object = &target;
 
-    if (auto comps = spec.find("components"); comps != spec.end()) {
+    if (auto comps = data.find("components"); comps != data.end()) {
         if (!comps->is_array()) {
             ctx.fail("'components' must be a list");
             return false;
@@ -198,7 +198,7 @@ bool ObjectBuilder::readComponentsAndChildren(const Json& spec, GameObject& targ
             if (!readFields(*component, *type, c, ctx)) return false;
         }
     }
-    if (auto children = spec.find("children"); children != spec.end()) {
+    if (auto children = data.find("children"); children != data.end()) {
         if (!children->is_array()) {
             ctx.fail("'children' must be a list");
             return false;

@@ -32,12 +32,12 @@ class Transform;
 class ObjectBuilder {
 public:
     // Builds one detached subtree from object data; nullptr with ctx.error() on failure.
-    static std::unique_ptr<GameObject> build(const nlohmann::json& spec, BuildContext& ctx,
+    static std::unique_ptr<GameObject> build(const nlohmann::json& data, BuildContext& ctx,
                                              const std::string& parentPath);
     // Builds a template's tree as its own reference scope (paths inside it are relative to its root).
     static std::unique_ptr<GameObject> buildTemplate(const nlohmann::json& templateRoot, BuildContext& ctx,
                                                      const std::string& templateFile);
-    static bool readComponentsAndChildren(const nlohmann::json& spec, GameObject& object, BuildContext& ctx,
+    static bool readComponentsAndChildren(const nlohmann::json& data, GameObject& object, BuildContext& ctx,
                                           const std::string& path);
     static bool readFields(Component& component, const ComponentType& type, const nlohmann::json& fields,
                            BuildContext& ctx);

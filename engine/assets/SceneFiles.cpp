@@ -36,8 +36,8 @@ bool SceneFiles::buildInto(Scene& scene, const nlohmann::json& data, const std::
         error = file + ": a scene file holds {\"objects\": [...]}";
         return false;
     }
-    for (const auto& spec : data["objects"]) {
-        auto root = ObjectBuilder::build(spec, ctx, "");
+    for (const auto& objectData : data["objects"]) {
+        auto root = ObjectBuilder::build(objectData, ctx, "");
         if (!root) {
             error = ctx.error();
             return false;
