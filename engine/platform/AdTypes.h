@@ -34,7 +34,9 @@ struct AdOutcome {
     std::chrono::milliseconds loadDelay{50};
     bool showFails = false;                      // the show ends in failed-to-show
     bool reward = true;                          // rewarded formats: the viewer earns the reward
-    std::chrono::milliseconds showDuration{50};  // scripted shows: time from opened to closed
+    // Scripted shows: time from opened to closed. None by default, so that a fixed-step run (whose
+    // frames outpace the wall clock) sees the close within a frame or two, as the player does.
+    std::chrono::milliseconds showDuration{0};
 };
 
 }  // namespace eng
