@@ -226,6 +226,11 @@ bool InputScript::run(Engine& engine, Step& s) {
                 in.touchDown(0, dragFrom_);
                 return false;
             }
+            // A named target is aimed at again every frame: when the view scrolls under the
+            // finger (a carried item at the screen's edge), the drag still ends on the object.
+            if (!s.to.path.empty()) {
+                if (auto b = screenPointOf(engine, s.to.path)) dragTo_ = *b;
+            }
             const double t = s.seconds <= 0 ? 1.0 : (now - stepStart_) / s.seconds;
             const float f = Mathf::clamp01(static_cast<float>(t));
             const Vector2 p = dragFrom_ + (dragTo_ - dragFrom_) * f;

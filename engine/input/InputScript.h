@@ -10,7 +10,9 @@
 //   {"log": "text"}
 // Screen points are pixels from the bottom-left. A named object is aimed at through the main
 // camera (the centre of its collider bounds, else its position); UI elements under a screen
-// overlay canvas are aimed at their rect's centre directly. Call update() once before each frame.
+// overlay canvas are aimed at their rect's centre directly. A drag to a named object aims at it
+// again every frame, so it ends on the object even when the view scrolls meanwhile. Call
+// update() once before each frame.
 #include <functional>
 #include <optional>
 #include <string>

@@ -8,6 +8,7 @@
 using namespace eng;
 using inputtest::makeCamera;
 using inputtest::Recorder;
+using inputtest::screenOf;
 
 TEST(InputScript, TapsNamedObjectsDragsKeysAndScreenshots) {
     TestWorld world;
@@ -89,4 +90,35 @@ TEST(InputScript, AMissingObjectSkipsTheStepWithALogLine) {
     }
     EXPECT_TRUE(script.finished());
     EXPECT_TRUE(log.contains("no object 'Nowhere'"));
+}
+
+TEST(InputScript, ADragToANamedObjectFollowsItWhileTheViewScrolls) {
+    TestWorld world;
+    Camera* cam = makeCamera(world, "Main Camera");
+    std::vector<std::string> log;
+    GameObject* bin = world.create("Bin");
+    bin->transform()->setPosition({3, 0, 0});
+    bin->addComponent<BoxCollider2D>();
+    GameObject* toy = world.create("Toy");
+    toy->transform()->setPosition({-3, 0, 0});
+    toy->addComponent<BoxCollider2D>();
+
+    InputScript script;
+    ASSERT_TRUE(script.loadFromJson(
+        nlohmann::json::parse(R"([{"drag": {"from": "Toy", "to": "Bin", "seconds": 0.5}}])")));
+    Input& in = world.engine().service<Input>();
+    Vector2 released{0.0f};
+    for (int frame = 0; frame < 120 && !script.finished(); ++frame) {
+        // The view scrolls right under the finger, as an edge scroll does.
+        cam->transform()->setPosition(cam->transform()->position() + Vector3(0.05f, 0, 0));
+        script.update(world.engine());
+        world.step();
+        for (int i = 0; i < in.touchCount(); ++i)
+            if (in.getTouch(i).phase == TouchPhase::Ended) released = in.getTouch(i).position;
+    }
+    ASSERT_TRUE(script.finished());
+    const Vector2 binNow = *InputScript::screenPointOf(world.engine(), "Bin");
+    EXPECT_NEAR(released.x, binNow.x, 4.0f);
+    EXPECT_NEAR(released.y, binNow.y, 1.0f);
+    EXPECT_LT(released.x, screenOf(3, 0).x - 50.0f);  // where the bin was at the start is far off
 }
