@@ -1,5 +1,6 @@
 #include "app/AppSession.h"
 
+#include <cstdio>
 #include <filesystem>
 
 #include "app/ScriptRunner.h"
@@ -35,7 +36,17 @@ std::string safeFileName(const std::string& name) {
 }  // namespace
 
 AppSession::AppSession(Options options, std::unique_ptr<eng::Clock> clock) : options_(std::move(options)) {
-    eng::Log::setEnabled(options_.log);
+    // The app switches the engine's own printing off when it starts; --log asks for every line
+    // anyway, so it prints through a sink of its own, which that switch does not silence.
+    eng::Log::setEnabled(false);
+    if (options_.log) {
+        logSink_ = eng::Log::addSink([](eng::LogLevel level, std::string_view message) {
+            const char* prefix = level == eng::LogLevel::Error     ? "error: "
+                                 : level == eng::LogLevel::Warning ? "warning: "
+                                                                   : "";
+            std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(message.size()), message.data());
+        });
+    }
     if (options_.seed) eng::Random::seed(*options_.seed);
     if (!options_.dataDir.empty()) eng::DataPaths::setDataDir(options_.dataDir);
     if (!options_.language.empty())
@@ -49,6 +60,7 @@ AppSession::AppSession(Options options, std::unique_ptr<eng::Clock> clock) : opt
 AppSession::~AppSession() {
     script_.reset();
     engine_.reset();
+    if (logSink_ != 0) eng::Log::removeSink(logSink_);
 }
 
 std::string AppSession::defaultScene() {

@@ -44,6 +44,7 @@ private:
     std::vector<std::string> pendingShots_;
     long frames_ = 0;
     int failures_ = 0;
+    int logSink_ = 0;
 };
 
 }  // namespace app
