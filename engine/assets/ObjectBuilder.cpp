@@ -281,7 +281,7 @@ GameObject* ObjectBuilder::place(std::unique_ptr<GameObject> root, Transform* pa
     if (parent) {
         adopt(*parent->gameObject(), std::move(root));
     } else {
-        if (!scene) scene = &Engine::current().scenes().activeScene();
+        if (!scene) scene = &Engine::current().scenes().sceneForNewObjects();
         addRootTo(*scene, std::move(root));
     }
     Lifecycle::refreshActivity(*raw);

@@ -248,7 +248,7 @@ GameObject* Engine::find(std::string_view path, bool includeInactive) {
 
 GameObject* createObject(std::string name, Transform* parent) {
     Engine& engine = Engine::current();
-    if (!parent) return engine.scenes().activeScene().createObject(std::move(name));
+    if (!parent) return engine.scenes().sceneForNewObjects().createObject(std::move(name));
     auto object = std::make_unique<GameObject>(std::move(name));
     GameObject* raw = object.get();
     GameObject* p = parent->gameObject();

@@ -99,7 +99,11 @@ Scene* SceneManager::loadSceneNow(const std::string& name, bool additive) {
 Scene* SceneManager::build(const std::string& name, const Builder& builder, bool additive) {
     auto scene = std::make_unique<Scene>(name, nextHandle_++);
     std::string error;
-    if (!builder(*scene, error)) {
+    Scene* const outerWaking = waking_;  // a scene built from inside another one's wake
+    waking_ = scene.get();
+    const bool built = builder(*scene, error);
+    waking_ = outerWaking;
+    if (!built) {
         Log::error("scene '" + name + "' failed to load: " + error);
         return nullptr;  // the half-made scene is discarded whole; nothing was live
     }
@@ -113,7 +117,9 @@ Scene* SceneManager::build(const std::string& name, const Builder& builder, bool
     scenes_.push_back(std::move(scene));
     Scene* raw = scenes_.back().get();
     if (!additive || !active_) active_ = raw;
+    waking_ = raw;
     raw->goLive();
+    waking_ = outerWaking;
     return raw;
 }
 

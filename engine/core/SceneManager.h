@@ -28,6 +28,10 @@ public:
 
     Scene& activeScene();
     void setActiveScene(Scene& scene) { active_ = &scene; }
+    // Where an object made without a parent goes: the scene being built and woken while a load
+    // runs (an additive load does not make its scene active, yet what its objects make as they
+    // wake belongs with them, not with a scene that may be unloaded next), else the active one.
+    Scene& sceneForNewObjects() { return waking_ ? *waking_ : *active_; }
     Scene* find(const std::string& name) const;
     std::vector<Scene*> loadedScenes() const;
     Scene& keptScene();
@@ -66,6 +70,7 @@ private:
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* active_ = nullptr;
     Scene* kept_ = nullptr;
+    Scene* waking_ = nullptr;
     std::vector<Pending> pending_;
     int nextHandle_ = 1;
 };

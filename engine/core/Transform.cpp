@@ -167,7 +167,7 @@ void Transform::setParent(Transform* newParentTf, bool worldPositionStays) {
         newParent->children_.push_back(std::move(owned));
     } else {
         Scene* scene = self->scene_;
-        if (!scene) scene = &Engine::current().scenes().activeScene();
+        if (!scene) scene = &Engine::current().scenes().sceneForNewObjects();
         self->setSceneRecursive(scene);
         scene->addRoot(std::move(owned));
     }

@@ -79,3 +79,33 @@ TEST(Scenes, LoadingAnUnknownSceneFailsWithALogLine) {
     EXPECT_TRUE(op->failed);
     EXPECT_TRUE(log.contains("Nowhere"));
 }
+
+TEST(Scenes, ObjectsMadeWhileAnAdditiveSceneWakesBelongToIt) {
+    // A loading screen stays active while the next scene loads beside it; what that scene's
+    // objects make as they wake (a lazily made helper object) must not go down with the loader.
+    struct MakesHelper : Behaviour {
+        void awake() override { createObject("Helper"); }
+    };
+    TestWorld world;
+    registerSimpleScene(world, "Loading", "Loader");
+    world.engine().scenes().registerScene("Main", [](Scene& scene, std::string&) {
+        auto root = std::make_unique<GameObject>("MainRoot");
+        root->addComponent<MakesHelper>();
+        scene.addRoot(std::move(root));
+        return true;
+    });
+    world.engine().scenes().loadSceneNow("Loading");
+    world.engine().scenes().loadSceneAsync("Main", true);
+    world.step();
+    ASSERT_EQ(world.engine().scenes().activeScene().name(), "Loading");
+    GameObject* helper = world.find("Helper");
+    ASSERT_NE(helper, nullptr);
+    EXPECT_EQ(helper->scene()->name(), "Main");
+    Handle<GameObject> kept(helper);
+    world.engine().scenes().unloadSceneAsync("Loading");
+    world.step();
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(world.engine().scenes().activeScene().name(), "Main");
+    // Once the load is over, new objects go to the active scene again.
+    EXPECT_EQ(world.create("Later")->scene()->name(), "Main");
+}
