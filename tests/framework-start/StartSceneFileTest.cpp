@@ -8,10 +8,13 @@
 
 #include "StartWorld.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
 #include "engine/services/Files.h"
 #include "engine/ui/Button.h"
 #include "game/framework/analytics/AnalyticsService.h"
 #include "game/framework/shell/MyGlobal.h"
+#include "game/framework/shell/SceneProperty.h"
 #include "game/framework/shell/Start_Anim.h"
 
 namespace starttest {
@@ -49,6 +52,11 @@ TEST(StartSceneFile, RunsFromTheLogoThroughLoadingIntoTheLobby) {
     w.world().stepSeconds(1.0);
     EXPECT_EQ(tt::MyGlobal::Instance()->ActiveScene_Enum, tt::SceneNameType::SelectRoom);
     EXPECT_EQ(scenes.find("Start"), nullptr);
+    // What Main's globals set up as they woke beside the loading scene outlives that scene: the
+    // touch router aims through Main's camera.
+    eng::Camera* cam = tt::SceneProperty::Instance()->MainCam();
+    ASSERT_NE(cam, nullptr);
+    EXPECT_EQ(cam->gameObject()->scene()->name(), "Main");
 }
 
 TEST(StartSceneFile, TheHeadlessTourReachesTheLobbyWithItsThreeScreenshots) {
