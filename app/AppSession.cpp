@@ -8,14 +8,19 @@
 #include "engine/assets/SceneFiles.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/platform/PlaceholderAdvertView.h"
 #include "engine/render/Png.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/services/DataPaths.h"
 #include "engine/services/PlatformInfo.h"
+#include "game/promo/ads/AdvertService.h"
 
 namespace app {
 namespace {
+
+constexpr double kPlayerAdvertSeconds = 5.0;
+constexpr double kHeadlessAdvertSeconds = 1.5;
 
 // A script that never ends stops here (ten minutes of frames at 60 per second).
 constexpr long kScriptFrameCap = 36000;
@@ -55,6 +60,12 @@ AppSession::AppSession(Options options, std::unique_ptr<eng::Clock> clock) : opt
     engine_ = std::make_unique<eng::Engine>(std::move(clock));
     eng::SceneFiles::install(engine_->scenes());
     engine_->service<eng::RenderSystem>();
+    // Adverts show as the stand-in's placeholder; with nobody watching a headless run, each
+    // closes by itself once its countdown ends. The advert service comes first, so that the view
+    // goes down before the SDK it shows.
+    eng::AdvertSdk& adverts = engine_->service<tt::AdvertService>().sdk();
+    engine_->service<eng::PlaceholderAdvertView>().attach(
+        adverts, options_.headless ? kHeadlessAdvertSeconds : kPlayerAdvertSeconds, options_.headless);
 }
 
 AppSession::~AppSession() {

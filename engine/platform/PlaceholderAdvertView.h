@@ -1,0 +1,32 @@
+#pragma once
+// Shows the advert stand-in's full-screen placeholder over the game: a panel naming the advert
+// with its countdown and a close button (screen top right). The countdown runs on unscaled time,
+// so a paused game does not hold the advert up. With `closeWhenDone` (a run with nobody watching)
+// the advert closes by itself when its countdown ends, which pays a rewarded advert's reward.
+#include "engine/core/Engine.h"
+#include "engine/math/Rect.h"
+
+namespace eng {
+
+class AdvertSdk;
+
+class PlaceholderAdvertView : public EngineService {
+public:
+    explicit PlaceholderAdvertView(Engine& engine);
+
+    // Turns the stand-in's placeholder mode on and shows its adverts from now on. The SDK must
+    // live as long as this engine.
+    void attach(AdvertSdk& sdk, double seconds, bool closeWhenDone);
+
+    // The close button's rect, screen pixels from the bottom-left.
+    static Rect closeButtonRect();
+
+private:
+    void update();
+
+    Engine& engine_;
+    AdvertSdk* sdk_ = nullptr;
+    bool closeWhenDone_ = false;
+};
+
+}  // namespace eng
