@@ -3,13 +3,16 @@
 // The headless tour of the README then runs from the start screen to the lobby.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
 #include "StartWorld.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/PlaceholderAdvertView.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Png.h"
 #include "engine/services/Files.h"
 #include "engine/ui/Button.h"
 #include "game/framework/analytics/AnalyticsService.h"
@@ -79,6 +82,23 @@ TEST(StartSceneFile, TheHeadlessTourReachesTheLobbyWithItsThreeScreenshots) {
     EXPECT_NE(logo, title);
     EXPECT_NE(title, lobby);
     EXPECT_NE(logo, lobby);
+
+    // On the way back from Floor1 the interstitial shows as the placeholder, with its close button
+    // at the top right; then the floor's visit is in the analytics file with its length.
+    const auto advert = eng::Png::decode(eng::Files::read(shots / "floor1-back-advert.png").value_or(""));
+    ASSERT_TRUE(advert.has_value()) << out;
+    const eng::Rect close = eng::PlaceholderAdvertView::closeButtonRect();
+    // Just inside the box's lower-left corner, clear of its white X.
+    const int x = static_cast<int>(close.x) + 4;
+    const int y = advert->height - 1 - (static_cast<int>(close.y) + 4);  // rows top to bottom
+    const eng::Color32 c = advert->at(x, y);
+    EXPECT_LT(std::max({c.r, c.g, c.b}), 90) << "the close button's dark box";
+    const std::string analytics = eng::Files::read(env.dir / "data" / "analytics.jsonl").value_or("");
+    for (const char* event : {"Floor1楼场景进入", "Floor1楼场景退出", "Floor1楼场景时长"})
+        EXPECT_NE(analytics.find(std::string("\"event\":\"") + event + "\""), std::string::npos) << event;
+    const auto length = analytics.find("Floor1楼场景时长");
+    ASSERT_NE(length, std::string::npos);
+    EXPECT_NE(analytics.find("\"time\":", length), std::string::npos) << "the visit's length";
 }
 
 }  // namespace
