@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/services/DataPaths.h"
 #include "engine/services/SettingsStore.h"
+#include "engine/ui/PointerEventData.h"
 #include "game/framework/core/MyEvent.h"
 #include "game/framework/save/SaveReadInfo.h"
 #include "game/framework/shell/Back_Btn.h"
@@ -253,8 +254,8 @@ TEST(SceneSwitch, ASecondBackRequestDuringASwitchIsRefused) {
     EXPECT_EQ(MyGlobal::Instance()->ActiveScene_Enum, SceneNameType::SelectRoom);
 }
 
-// The back button is locked from its tap until that switch's overlay shows, and usable again in
-// the scene it went back to.
+// The back button does nothing while the switch of its tap runs, and is usable again in the scene
+// it went back to.
 TEST(SceneSwitch, BackButtonIsUsableAgainAfterItsSwitch) {
     ShellWorld w;
     w.settle();
@@ -264,16 +265,22 @@ TEST(SceneSwitch, BackButtonIsUsableAgainAfterItsSwitch) {
     w.step(kOverlayOff);
     auto* button = w.find("MyUI/Back_Btn")->getComponent<Back_Btn>();
     ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->backBtn);
+    button->gameObject()->setActive(true);  // as entering Floor2 by a switch shows it
+    auto click = [&] {
+        eng::PointerEventData data;
+        button->backBtn->onPointerClick(data);
+    };
 
-    button->onMouseUpAsButton();
+    click();
     EXPECT_EQ(manager->nextSceneName, SceneNameType::Floor1);
-    button->onMouseUpAsButton();  // during the switch: refused, the stack is popped once
+    click();  // during the switch: refused, the stack is popped once
     EXPECT_EQ(manager->sceneNameLayer, std::vector<SceneNameType>{SceneNameType::SelectRoom});
     w.step(kOverlayOff);
     ASSERT_EQ(MyGlobal::Instance()->ActiveScene_Enum, SceneNameType::Floor1);
 
-    EXPECT_TRUE(button->canUse);
-    button->onMouseUpAsButton();
+    EXPECT_TRUE(button->backBtn->interactable());
+    click();
     w.step(kOverlayOff);
     EXPECT_EQ(MyGlobal::Instance()->ActiveScene_Enum, SceneNameType::SelectRoom);
 }

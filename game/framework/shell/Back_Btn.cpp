@@ -1,6 +1,7 @@
 #include "game/framework/shell/Back_Btn.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
 #include "game/framework/audio/AudioManager.h"
 #include "game/framework/core/MyEvent.h"
 #include "game/framework/shell/DontDestory.h"
@@ -8,33 +9,40 @@
 namespace tt {
 
 namespace {
-eng::ComponentRegistration<Back_Btn> registration("Back_Btn");
-}
-
-void Back_Btn::reflect(eng::FieldTable<Back_Btn>& t) {
-    t.field("backSceneName", &Back_Btn::backSceneName);
-}
+eng::ComponentRegistration<Back_Btn> registration = [] {
+    eng::ComponentRegistration<Back_Btn> r("Back_Btn");
+    r.method("GoBack", &Back_Btn::GoBack);
+    r.method("SetBtnCanUse", &Back_Btn::SetBtnCanUse);
+    return r;
+}();
+}  // namespace
 
 void Back_Btn::start() {
-    subscriptions_ += MyEvent::Instance()->startLoadingScene.subscribe(this, [this] { canUse = true; });
+    eng::Button* button = gameObject()->getComponent<eng::Button>();
+    if (!button) button = gameObject()->addComponent<eng::Button>();
+    backBtn = button;
+    subscriptions_ += MyEvent::Instance()->startLoadingScene.subscribe(this, [this] {
+        if (eng::Button* b = backBtn.get()) b->setInteractable(true);
+    });
+    subscriptions_ += button->onClick.subscribe([this] { onClick(); });
 }
 
-void Back_Btn::onMouseUpAsButton() {
-    if (!canUse) return;
+void Back_Btn::onClick() {
     DontDestory* manager = DontDestory::Instance();
+    // The switch refuses going back while one runs (a second pop would leave the active scene
+    // unlike the one it names); the tap then gets no sounds either, as it changes nothing.
+    if (manager->IsSwitching()) return;
     manager->PlayClickSound();
-    const bool wasSwitching = manager->IsSwitching();
-    canUse = false;
     GoBack();
-    // Refused (a switch already runs, or there is nowhere to go back to): nothing will show an
-    // overlay for this tap, so the button stays usable. Accepted with no advert, the overlay has
-    // already shown and switched it on again.
-    if (wasSwitching || !manager->IsSwitching()) canUse = true;
 }
 
 void Back_Btn::GoBack() {
     AudioManager::Instance()->PlaySound(SoundType::BackBtn, false);
-    DontDestory::Instance()->LoadSceneFakeAsync(backSceneName, false);
+    BackScene::GoBack();
+}
+
+void Back_Btn::SetBtnCanUse(bool canUse) {
+    if (eng::Button* b = backBtn.get()) b->setInteractable(canUse);
 }
 
 }  // namespace tt

@@ -1,31 +1,31 @@
 #pragma once
-// The back button in the small form the scene switch needs until doors and back navigation land:
-// a tap (collider message) plays the click and back sounds and goes back a scene. `canUse` is
-// off from the tap until that switch's overlay shows (after the advert, when one plays); a
-// refused request leaves it on.
+// The UI back button: a click plays a click sound and the back sound and goes back a scene. Scene
+// code may lock it (SetBtnCanUse); it becomes interactable again each time the loading overlay
+// shows. Going back is refused while a switch runs, so a tap then, a quick second tap included,
+// does nothing at all, not even its sounds.
 #include "engine/assets/FieldTable.h"
-#include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
-#include "game/framework/core/SceneNameType.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/Button.h"
+#include "game/framework/shell/BackScene.h"
 
 namespace tt {
 
-class Back_Btn : public eng::Behaviour {
+class Back_Btn final : public BackScene {
 public:
-    SceneNameType backSceneName = SceneNameType::Nothing;
-    bool canUse = true;
+    // The UI button on this object; one is added when the object has none.
+    eng::Handle<eng::Button> backBtn;
 
-    void GoBack();
+    void GoBack() override;
+    void SetBtnCanUse(bool canUse);
 
     void start() override;
-    void onMouseUpAsButton() override;
+
+    static void reflect(eng::FieldTable<Back_Btn>& t) { reflectBackScene(t); }
 
 private:
-    // Serialised fields (public: the registry detects them through a concept).
-public:
-    static void reflect(eng::FieldTable<Back_Btn>& t);
+    void onClick();
 
-private:
     eng::SubscriptionBag subscriptions_;
 };
 

@@ -1,0 +1,69 @@
+#include "game/framework/shell/Main_OpenDoor.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collider2D.h"
+#include "game/framework/audio/AudioManager.h"
+#include "game/framework/core/MyEvent.h"
+#include "game/framework/shell/MyGlobal.h"
+
+namespace tt {
+
+namespace {
+eng::ComponentRegistration<Main_OpenDoor> registration = [] {
+    eng::ComponentRegistration<Main_OpenDoor> r("Main_OpenDoor");
+    r.method("DoorClick", &Main_OpenDoor::DoorClick);
+    return r;
+}();
+}  // namespace
+
+void Main_OpenDoor::reflect(eng::FieldTable<Main_OpenDoor>& t) {
+    // The collider button's fields, under the names its own table gives them.
+    t.field("canClick", &MyCollButton::canClick)
+        .field("ignoreUI", &MyCollButton::ignoreUI)
+        .field("clickPlaySound", &MyCollButton::clickPlaySound)
+        .field("canClickDis", &MyCollButton::canClickDis)
+        .field("OnMouseDown_", &MyCollButton::OnMouseDown_)
+        .field("OnMouseUp_", &MyCollButton::OnMouseUp_)
+        .field("OnMouseClick", &MyCollButton::OnMouseClick);
+    t.field("openDoor", &Main_OpenDoor::openDoor)
+        .field("closeDoor", &Main_OpenDoor::closeDoor)
+        .field("openDoor_Sound", &Main_OpenDoor::openDoor_Sound);
+}
+
+void Main_OpenDoor::start() {
+    eng::GameObject* o = gameObject();
+    const std::string who = "Main_OpenDoor '" + o->path() + "'";
+    if (!o->getComponent<eng::Collider>() && !o->getComponent<eng::Collider2D>())
+        eng::Log::error(who + ": no collider on the object; the door cannot be tapped");
+    DoorType* door = DoorType::On(*o, who);
+    doorType = door;
+    startIsDoorOpen = door->isDoorOpen;
+    nowSceneName = MyGlobal::Instance()->ActiveScene_Enum;
+    subscriptions_ += OnMouseClick.subscribe([this] { DoorClick(); });
+    subscriptions_ += MyEvent::Instance()->LoadSceneDone.subscribe(
+        this, [this](SceneNameType scene) { onSceneLoaded(scene); });
+}
+
+void Main_OpenDoor::DoorClick() {
+    DoorType* door = doorType.get();
+    if (!door) return;
+    DoorType::ShowPicture(openDoor, true);
+    if (door->isDoorOpen) {
+        DoorType::GoIn(door->nextSceneNameType, "Main_OpenDoor '" + gameObject()->path() + "'");
+        return;
+    }
+    if (openDoor_Sound != SoundType::none) AudioManager::Instance()->PlaySound(openDoor_Sound, false);
+    DoorType::ShowPicture(closeDoor, false);
+    door->isDoorOpen = true;
+}
+
+void Main_OpenDoor::onSceneLoaded(SceneNameType scene) {
+    if (DoorType* door = doorType.get()) door->isDoorOpen = door->defaultIsOpen;
+    if (scene != nowSceneName) return;
+    DoorType::ShowPicture(openDoor, false);
+    DoorType::ShowPicture(closeDoor, true);
+}
+
+}  // namespace tt
