@@ -4,8 +4,12 @@
 
 #include <algorithm>
 #include <mutex>
+#include <optional>
+#include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/services/DataPaths.h"
+#include "engine/services/FileUrl.h"
 #include "engine/services/Files.h"
 #include "engine/services/ImageDecoder.h"
 
@@ -44,6 +48,7 @@ struct WebRequestManager::Transfer {
     std::string body;
     bool tooLarge = false;
     bool addFailed = false;
+    bool local = false;  // a file URL, read in readLocal() and never handed to curl
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
     ~Transfer() {
@@ -81,7 +86,8 @@ WebRequestManager::WebRequestManager() {
 }
 
 WebRequestManager::~WebRequestManager() {
-    for (auto& transfer : transfers_) curl_multi_remove_handle(asMulti(multi_), transfer->easy);
+    for (auto& transfer : transfers_)
+        if (transfer->easy) curl_multi_remove_handle(asMulti(multi_), transfer->easy);
     transfers_.clear();
     curl_multi_cleanup(asMulti(multi_));
 }
@@ -112,6 +118,12 @@ WebRequest WebRequestManager::start(Kind kind, const std::string& url, std::file
     transfer->done = std::move(done);
     transfer->options = options;
     transfer->state = std::make_shared<WebRequestState>();
+    if (FileUrl::is(url)) {
+        transfer->local = true;
+        WebRequest handle(transfer->state);
+        transfers_.push_back(std::move(transfer));
+        return handle;
+    }
     transfer->easy = curl_easy_init();
     CURL* easy = transfer->easy;
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
@@ -140,12 +152,19 @@ WebRequest WebRequestManager::start(Kind kind, const std::string& url, std::file
 }
 
 void WebRequestManager::poll() {
-    // Cancelled (and never started) requests end first so they do not spend this frame's transfer time.
+    // Cancelled (and never started) requests end first so they do not spend this frame's transfer time;
+    // file URLs are answered here too, as they need no transfer.
     for (std::size_t i = 0; i < transfers_.size();) {
-        if (transfers_[i]->state->cancelRequested || transfers_[i]->addFailed) {
+        Transfer& t = *transfers_[i];
+        if (t.state->cancelRequested || t.addFailed || t.local) {
             std::unique_ptr<Transfer> transfer = std::move(transfers_[i]);
             transfers_.erase(transfers_.begin() + static_cast<std::ptrdiff_t>(i));
-            if (!transfer->addFailed) curl_multi_remove_handle(asMulti(multi_), transfer->easy);
+            if (transfer->local && !transfer->state->cancelRequested) {
+                readLocal(*transfer);
+                continue;
+            }
+            if (!transfer->addFailed && !transfer->local)
+                curl_multi_remove_handle(asMulti(multi_), transfer->easy);
             finish(*transfer, transfer->addFailed ? static_cast<int>(CURLE_FAILED_INIT) : -1);
         } else {
             ++i;
@@ -169,10 +188,36 @@ void WebRequestManager::poll() {
     }
 }
 
+void WebRequestManager::readLocal(Transfer& transfer) {
+    WebResult& result = transfer.state->result;
+    auto fail = [&](WebError error, std::string message) {
+        result.error = error;
+        result.message = std::move(message);
+        deliver(transfer, {});
+    };
+    std::string error;
+    std::optional<std::filesystem::path> path = FileUrl::toPath(transfer.url, error);
+    if (path) path = FileUrl::confine(*path, DataPaths::dataDir(), error);
+    if (!path) return fail(WebError::Connection, "file URL refused: " + error);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(*path, ec)) return fail(WebError::Connection, "no such file");
+    const std::uintmax_t size = std::filesystem::file_size(*path, ec);
+    if (ec) return fail(WebError::Connection, "cannot read the file: " + ec.message());
+    if (size > transfer.options.maxBytes)
+        return fail(WebError::TooLarge,
+                    "file larger than " + std::to_string(transfer.options.maxBytes) + " bytes");
+    std::optional<std::string> bytes = Files::read(*path);
+    if (!bytes) return fail(WebError::Connection, "cannot read the file");
+    if (bytes->size() > transfer.options.maxBytes)
+        return fail(WebError::TooLarge,
+                    "file larger than " + std::to_string(transfer.options.maxBytes) + " bytes");
+    deliver(transfer, std::move(*bytes));
+}
+
 void WebRequestManager::finish(Transfer& transfer, int curlCode) {
     WebResult& result = transfer.state->result;
     long status = 0;
-    curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+    if (transfer.easy) curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
     result.status = status;
     auto code = static_cast<CURLcode>(curlCode);
     auto fail = [&](WebError error, std::string message) {
@@ -193,21 +238,35 @@ void WebRequestManager::finish(Transfer& transfer, int curlCode) {
     } else if (status >= 400) {
         fail(WebError::Status, "HTTP status " + std::to_string(status));
         result.body = std::move(transfer.body);
+    }
+    deliver(transfer, std::move(transfer.body));
+}
+
+// Turns the bytes of a request that arrived (or the failure already set) into the result, logs a
+// failure and runs the callback.
+void WebRequestManager::deliver(Transfer& transfer, std::string body) {
+    WebResult& result = transfer.state->result;
+    auto fail = [&](WebError error, std::string message) {
+        result.error = error;
+        result.message = std::move(message);
+    };
+    if (!result.ok()) {
+        // the failure was set by the caller
     } else if (transfer.kind == Kind::Texture) {
-        if (auto image = ImageDecoder::decode(transfer.body)) {
+        if (auto image = ImageDecoder::decode(body)) {
             result.image = std::move(*image);
-            result.body = std::move(transfer.body);
+            result.body = std::move(body);
         } else {
             fail(WebError::Decode, "answer is not a readable image");
         }
     } else if (transfer.kind == Kind::File) {
-        if (Files::writeAtomic(transfer.file, transfer.body)) {
+        if (Files::writeAtomic(transfer.file, body)) {
             result.file = transfer.file;
         } else {
             fail(WebError::File, "cannot write " + transfer.file.string());
         }
     } else {
-        result.body = std::move(transfer.body);
+        result.body = std::move(body);
     }
     if (!result.ok())
         Log::warning("web request " + transfer.url + " failed (" + webErrorName(result.error) +

@@ -1,7 +1,9 @@
 #pragma once
 // Web requests on libcurl's multi interface, driven by poll() once a frame on the main thread: no
-// worker threads, and every completion callback runs inside poll(). HTTP and HTTPS only, with
-// certificate checks on, a time-out and a size cap on every request.
+// worker threads, and every completion callback runs inside poll(). HTTP and HTTPS, with
+// certificate checks on, a time-out and a size cap on every request; and "file:" URLs of files
+// inside the data folder (DataPaths::dataDir()), read without the network and answered at the next
+// poll like any other request. A file URL that leads anywhere else fails as a connection error.
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
@@ -48,6 +50,8 @@ private:
     WebRequest start(Kind kind, const std::string& url, std::filesystem::path file, Callback done,
                      WebOptions options);
     void finish(Transfer& transfer, int curlCode);
+    void readLocal(Transfer& transfer);
+    void deliver(Transfer& transfer, std::string body);
 
     void* multi_ = nullptr;
     std::filesystem::path caBundle_;
