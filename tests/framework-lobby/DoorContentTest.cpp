@@ -43,7 +43,8 @@ TEST(ShippedDoors, EveryFloorHasABackDoorAndTwoFloorsADoorIntoTheNext) {
 }
 
 // Floor1's back door, Floor2's door into Floor3, Floor3's back door, the back button, and
-// Floor4's animated door into Floor5, each tapped by its path as the tours do.
+// Floor4's animated door into Floor5, each tapped by its path as the tours do, with the lobby's
+// floor buttons in between.
 TEST(ShippedDoors, AScriptTapsTheDoorsAndTheBackButtonByPath) {
     eng::LogCapture log;
     DoorWorld w([](json& scene) { scene = DoorWorld::shippedMain(); });
@@ -51,13 +52,15 @@ TEST(ShippedDoors, AScriptTapsTheDoorsAndTheBackButtonByPath) {
     eng::Subscription heard =
         MyEvent::Instance()->LoadSceneDone.subscribe([&](SceneNameType s) { reached.push_back(s); });
     const json steps = json::parse(R"([
-        {"key": "Alpha1"}, {"wait": 3.5},
+        {"tap": "SelectRoom/Lobby/FloorList_IgnoreUI/Content/Floor1"}, {"wait": 4},
         {"tap": "Floor1/BackDoor"}, {"waitFrames": 2}, {"tap": "Floor1/BackDoor"}, {"wait": 3.5},
-        {"key": "Alpha2"}, {"wait": 3.5},
+        {"tap": "SelectRoom/Lobby/FloorList_IgnoreUI/Content/Floor2"}, {"wait": 5},
         {"tap": "Floor2/RoomDoor"}, {"waitFrames": 2}, {"tap": "Floor2/RoomDoor"}, {"wait": 3.5},
         {"tap": "Floor3/BackDoor"}, {"waitFrames": 2}, {"tap": "Floor3/BackDoor"}, {"wait": 3.5},
         {"tap": "Main Camera/MyUI/Back_Btn"}, {"wait": 3.5},
-        {"key": "Alpha4"}, {"wait": 3.5},
+        {"drag": {"from": [900, 560], "to": [900, 200], "seconds": 1}}, {"wait": 1.2},
+        {"drag": {"from": [900, 560], "to": [900, 200], "seconds": 1}}, {"wait": 1.2},
+        {"tap": "SelectRoom/Lobby/FloorList_IgnoreUI/Content/Floor4"}, {"wait": 7},
         {"tap": "Floor4/RoomDoor_DB"}, {"wait": 0.6}, {"tap": "Floor4/RoomDoor_DB"}, {"wait": 3.5}
     ])");
     eng::InputScript script;
