@@ -27,13 +27,7 @@ eng::Camera* mainCamera() {
 }  // namespace
 
 void MyCollButton::reflect(eng::FieldTable<MyCollButton>& t) {
-    t.field("canClick", &MyCollButton::canClick)
-        .field("ignoreUI", &MyCollButton::ignoreUI)
-        .field("clickPlaySound", &MyCollButton::clickPlaySound)
-        .field("canClickDis", &MyCollButton::canClickDis)
-        .field("OnMouseDown_", &MyCollButton::OnMouseDown_)
-        .field("OnMouseUp_", &MyCollButton::OnMouseUp_)
-        .field("OnMouseClick", &MyCollButton::OnMouseClick);
+    reflectCollButton(t);
 }
 
 void MyCollButton::start() {

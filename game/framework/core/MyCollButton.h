@@ -31,6 +31,20 @@ public:
 
     static void reflect(eng::FieldTable<MyCollButton>& t);
 
+protected:
+    // The button's serialised fields, for the tables of derived components, under the names its
+    // own table gives them.
+    template <class T>
+    static void reflectCollButton(eng::FieldTable<T>& t) {
+        t.field("canClick", &MyCollButton::canClick)
+            .field("ignoreUI", &MyCollButton::ignoreUI)
+            .field("clickPlaySound", &MyCollButton::clickPlaySound)
+            .field("canClickDis", &MyCollButton::canClickDis)
+            .field("OnMouseDown_", &MyCollButton::OnMouseDown_)
+            .field("OnMouseUp_", &MyCollButton::OnMouseUp_)
+            .field("OnMouseClick", &MyCollButton::OnMouseClick);
+    }
+
 private:
     // Whether the press of the gesture now ending raised OnMouseDown_; only such a press can end
     // in a click, so a press refused (busy, or over the UI) never clicks on release.

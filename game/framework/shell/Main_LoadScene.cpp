@@ -11,13 +11,7 @@ eng::ComponentRegistration<Main_LoadScene> registration("Main_LoadScene");
 }
 
 void Main_LoadScene::reflect(eng::FieldTable<Main_LoadScene>& t) {
-    // The touchable's fields, under the names its own table gives them.
-    t.field("canMove", &TouchItem::canMove)
-        .field("ignoreUI", &TouchItem::ignoreUI)
-        .field("offset", &TouchItem::offset)
-        .field("MyOnTouchDown", &TouchItem::MyOnTouchDown)
-        .field("MyOnTouchClick", &TouchItem::MyOnTouchClick)
-        .field("MyOnTouchUp", &TouchItem::MyOnTouchUp);
+    reflectTouchItem(t);
     t.field("targetSceneName", &Main_LoadScene::targetSceneName);
 }
 

@@ -19,14 +19,7 @@ eng::ComponentRegistration<Main_OpenDoor> registration = [] {
 }  // namespace
 
 void Main_OpenDoor::reflect(eng::FieldTable<Main_OpenDoor>& t) {
-    // The collider button's fields, under the names its own table gives them.
-    t.field("canClick", &MyCollButton::canClick)
-        .field("ignoreUI", &MyCollButton::ignoreUI)
-        .field("clickPlaySound", &MyCollButton::clickPlaySound)
-        .field("canClickDis", &MyCollButton::canClickDis)
-        .field("OnMouseDown_", &MyCollButton::OnMouseDown_)
-        .field("OnMouseUp_", &MyCollButton::OnMouseUp_)
-        .field("OnMouseClick", &MyCollButton::OnMouseClick);
+    reflectCollButton(t);
     t.field("openDoor", &Main_OpenDoor::openDoor)
         .field("closeDoor", &Main_OpenDoor::closeDoor)
         .field("openDoor_Sound", &Main_OpenDoor::openDoor_Sound);

@@ -16,13 +16,7 @@ eng::ComponentRegistration<Main_OpenDoor_DB> registration = [] {
 }  // namespace
 
 void Main_OpenDoor_DB::reflect(eng::FieldTable<Main_OpenDoor_DB>& t) {
-    // The touchable's fields, under the names its own table gives them.
-    t.field("canMove", &TouchItem::canMove)
-        .field("ignoreUI", &TouchItem::ignoreUI)
-        .field("offset", &TouchItem::offset)
-        .field("MyOnTouchDown", &TouchItem::MyOnTouchDown)
-        .field("MyOnTouchClick", &TouchItem::MyOnTouchClick)
-        .field("MyOnTouchUp", &TouchItem::MyOnTouchUp);
+    reflectTouchItem(t);
     t.field("openDoorName", &Main_OpenDoor_DB::openDoorName);
 }
 

@@ -21,14 +21,7 @@ constexpr float kDefaultPixelsPerUnit = 100.0f;
 }  // namespace
 
 void SR_FloorItem::reflect(eng::FieldTable<SR_FloorItem>& t) {
-    // The collider button's fields, under the names its own table gives them.
-    t.field("canClick", &MyCollButton::canClick)
-        .field("ignoreUI", &MyCollButton::ignoreUI)
-        .field("clickPlaySound", &MyCollButton::clickPlaySound)
-        .field("canClickDis", &MyCollButton::canClickDis)
-        .field("OnMouseDown_", &MyCollButton::OnMouseDown_)
-        .field("OnMouseUp_", &MyCollButton::OnMouseUp_)
-        .field("OnMouseClick", &MyCollButton::OnMouseClick);
+    reflectCollButton(t);
     t.field("floorLevel", &SR_FloorItem::floorLevel)
         .field("sceneType", &SR_FloorItem::sceneType)
         .field("lockType", &SR_FloorItem::lockType);

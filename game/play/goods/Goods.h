@@ -85,13 +85,7 @@ public:
 protected:
     template <class T>
     static void reflectGoods(eng::FieldTable<T>& t) {
-        // The touchable's serialised fields, under the names its own table gives them.
-        t.field("canMove", &TouchItem::canMove)
-            .field("ignoreUI", &TouchItem::ignoreUI)
-            .field("offset", &TouchItem::offset)
-            .field("MyOnTouchDown", &TouchItem::MyOnTouchDown)
-            .field("MyOnTouchClick", &TouchItem::MyOnTouchClick)
-            .field("MyOnTouchUp", &TouchItem::MyOnTouchUp);
+        reflectTouchItem(t);
         t.field("endPos", &Goods::endPos)
             .field("hitTitles", &Goods::hitTitles)
             .field("hitCharaTitles", &Goods::hitCharaTitles)

@@ -16,12 +16,7 @@ eng::ComponentRegistration<TouchItem> registration("TouchItem");
 }  // namespace
 
 void TouchItem::reflect(eng::FieldTable<TouchItem>& t) {
-    t.field("canMove", &TouchItem::canMove)
-        .field("ignoreUI", &TouchItem::ignoreUI)
-        .field("offset", &TouchItem::offset)
-        .field("MyOnTouchDown", &TouchItem::MyOnTouchDown)
-        .field("MyOnTouchClick", &TouchItem::MyOnTouchClick)
-        .field("MyOnTouchUp", &TouchItem::MyOnTouchUp);
+    reflectTouchItem(t);
 }
 
 eng::BoxCollider* TouchItem::this_Coll() {

@@ -52,6 +52,19 @@ public:
 
     static void reflect(eng::FieldTable<TouchItem>& t);
 
+protected:
+    // The touchable's serialised fields, for the tables of derived components, under the names
+    // its own table gives them.
+    template <class T>
+    static void reflectTouchItem(eng::FieldTable<T>& t) {
+        t.field("canMove", &TouchItem::canMove)
+            .field("ignoreUI", &TouchItem::ignoreUI)
+            .field("offset", &TouchItem::offset)
+            .field("MyOnTouchDown", &TouchItem::MyOnTouchDown)
+            .field("MyOnTouchClick", &TouchItem::MyOnTouchClick)
+            .field("MyOnTouchUp", &TouchItem::MyOnTouchUp);
+    }
+
 private:
     friend class TouchFrame;
 
