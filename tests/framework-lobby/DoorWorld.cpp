@@ -19,6 +19,7 @@
 #include "game/framework/core/MyEvent.h"
 #include "game/framework/shell/DontDestory.h"
 #include "game/promo/ads/AdvertService.h"
+#include "support/FreshDir.h"
 
 namespace doortest {
 
@@ -45,12 +46,7 @@ private:
 };
 
 std::filesystem::path freshDir() {
-    static int counter = 0;
-    auto dir = std::filesystem::temp_directory_path() /
-               ("tt-doors-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
+    return testsupport::freshDir("tt-doors");
 }
 
 // A room as wide as the screen (at size 5 the view is 17.8 units wide), so the camera stands at

@@ -6,6 +6,7 @@
 #include "game/framework/core/MyEvent.h"
 #include "game/framework/shell/DontDestory.h"
 #include "game/promo/ads/AdvertService.h"
+#include "support/FreshDir.h"
 
 namespace shelltest {
 
@@ -23,12 +24,7 @@ nlohmann::json room(const std::string& name, bool active, float left, float righ
 }
 
 std::filesystem::path freshDir() {
-    static int counter = 0;
-    auto dir = std::filesystem::temp_directory_path() /
-               ("tt-shell-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
+    return testsupport::freshDir("tt-shell");
 }
 }  // namespace
 

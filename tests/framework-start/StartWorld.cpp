@@ -25,6 +25,7 @@
 #include "game/promo/ads/AdMobRewardedAds.h"
 #include "game/promo/ads/AdMobRewardedInterstitialAds.h"
 #include "game/promo/ads/AdvertService.h"
+#include "support/FreshDir.h"
 
 namespace starttest {
 
@@ -67,12 +68,7 @@ void addArmature(const std::string& path, const std::string& animation, float se
 }
 
 std::filesystem::path freshDir() {
-    static std::atomic<int> counter{0};
-    auto dir = std::filesystem::temp_directory_path() /
-               ("tt-start-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
+    return testsupport::freshDir("tt-start");
 }
 
 }  // namespace

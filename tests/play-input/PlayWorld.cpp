@@ -16,17 +16,13 @@
 #include "engine/ui/UIImage.h"
 #include "game/framework/shell/DontDestory.h"
 #include "game/framework/shell/SceneProperty.h"
+#include "support/FreshDir.h"
 
 namespace playtest {
 
 namespace {
 std::filesystem::path freshDir() {
-    static int counter = 0;
-    auto dir = std::filesystem::temp_directory_path() /
-               ("tt-play-input-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
+    return testsupport::freshDir("tt-play-input");
 }
 
 // Every test of this folder runs with SDL's dummy video driver and a 1280 x 720 screen.
