@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "AppSetup.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioOutput.h"
@@ -146,13 +147,7 @@ json DoorWorld::shippedMain() {
 }
 
 DoorWorld::DoorWorld(const std::function<void(json&)>& edit) : dir_(freshDir()), world_(kStep) {
-    eng::Screen::setSize(1280, 720);
-    eng::DataPaths::setDataDir(dir_);
-    eng::PlatformInfo::setLanguageOverride(eng::SystemLanguage::English);
-    tt::DontDestory::ForgetLanguage();
-    eng::AdOutcome noFill;
-    noFill.fill = false;
-    tt::AdvertService::Sdk().setDefaultOutcome(eng::AdFormat::Interstitial, noFill);
+    lobbytest::prepareApp(dir_);
     eng::Audio::get().setOutput(std::make_unique<RecordingOutput>(sounds));
 
     json data = smallMain();

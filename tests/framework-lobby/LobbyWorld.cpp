@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "AppSetup.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -102,13 +103,7 @@ nlohmann::json LobbyWorld::mainScene() {
 
 LobbyWorld::LobbyWorld(const std::function<void(nlohmann::json&)>& edit, std::filesystem::path dataDir)
     : ownsDir_(dataDir.empty()), dir_(ownsDir_ ? freshDir() : std::move(dataDir)), world_(kStep) {
-    eng::Screen::setSize(1280, 720);
-    eng::DataPaths::setDataDir(dir_);
-    eng::PlatformInfo::setLanguageOverride(eng::SystemLanguage::English);
-    tt::DontDestory::ForgetLanguage();
-    eng::AdOutcome noFill;
-    noFill.fill = false;
-    tt::AdvertService::Sdk().setDefaultOutcome(eng::AdFormat::Interstitial, noFill);
+    lobbytest::prepareApp(dir_);
     nlohmann::json data = mainScene();
     if (edit) edit(data);
     world_.loadScene("Main", data);
