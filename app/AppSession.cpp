@@ -1,6 +1,5 @@
 #include "app/AppSession.h"
 
-#include <cstdio>
 #include <filesystem>
 
 #include "app/ScriptRunner.h"
@@ -45,12 +44,7 @@ AppSession::AppSession(Options options, std::unique_ptr<eng::Clock> clock) : opt
     // anyway, so it prints through a sink of its own, which that switch does not silence.
     eng::Log::setEnabled(false);
     if (options_.log) {
-        logSink_ = eng::Log::addSink([](eng::LogLevel level, std::string_view message) {
-            const char* prefix = level == eng::LogLevel::Error     ? "error: "
-                                 : level == eng::LogLevel::Warning ? "warning: "
-                                                                   : "";
-            std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(message.size()), message.data());
-        });
+        logSink_ = eng::Log::addSink(&eng::Log::print);
     }
     if (options_.seed) eng::Random::seed(*options_.seed);
     if (!options_.dataDir.empty()) eng::DataPaths::setDataDir(options_.dataDir);

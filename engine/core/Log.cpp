@@ -52,9 +52,11 @@ void Log::write(LogLevel level, std::string_view message) {
         for (auto& [id, sink] : s.sinks) sinks.push_back(sink);
     }
     for (auto& sink : sinks) sink(level, message);
-    if (s.enabled.load(std::memory_order_relaxed)) {
-        std::fprintf(stderr, "%s%.*s\n", prefix(level), static_cast<int>(message.size()), message.data());
-    }
+    if (s.enabled.load(std::memory_order_relaxed)) print(level, message);
+}
+
+void Log::print(LogLevel level, std::string_view message) {
+    std::fprintf(stderr, "%s%.*s\n", prefix(level), static_cast<int>(message.size()), message.data());
 }
 
 void Log::setEnabled(bool enabled) {

@@ -18,6 +18,9 @@ public:
     static void warning(std::string_view message);
     static void error(std::string_view message);
     static void write(LogLevel level, std::string_view message);
+    // Prints one line to standard error with its level's prefix, whatever the switch says; for
+    // sinks that print (the switch does not silence them).
+    static void print(LogLevel level, std::string_view message);
 
     // The global switch: when off nothing is printed, but sinks still hear errors.
     static void setEnabled(bool enabled);
