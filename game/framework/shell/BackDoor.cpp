@@ -2,7 +2,6 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Log.h"
-#include "game/framework/audio/AudioManager.h"
 #include "game/framework/core/MyEvent.h"
 #include "game/framework/shell/MyGlobal.h"
 
@@ -34,23 +33,12 @@ void BackDoor::start() {
 }
 
 void BackDoor::onTap() {
-    DoorType* door = doorType.get();
-    if (!door) return;
-    DoorType::ShowPicture(openDoor, true);
-    if (door->isDoorOpen) {
-        GoBack();
-        return;
-    }
-    AudioManager::Instance()->PlaySound(SoundType::openDoor, false);
-    DoorType::ShowPicture(closeDoor, false);
-    door->isDoorOpen = true;
+    if (DoorType* door = doorType.get())
+        door->TapPictureDoor(openDoor, closeDoor, SoundType::openDoor, [this] { GoBack(); });
 }
 
 void BackDoor::onSceneLoaded(SceneNameType scene) {
-    if (DoorType* door = doorType.get()) door->isDoorOpen = door->defaultIsOpen;
-    if (scene != nowSceneName) return;
-    DoorType::ShowPicture(openDoor, false);
-    DoorType::ShowPicture(closeDoor, true);
+    DoorType::ResetPictureDoor(doorType.get(), scene, nowSceneName, openDoor, closeDoor);
 }
 
 }  // namespace tt

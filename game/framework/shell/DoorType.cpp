@@ -3,6 +3,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "game/framework/audio/AudioManager.h"
 #include "game/framework/shell/DontDestory.h"
 
 namespace tt {
@@ -34,6 +35,28 @@ DoorType* DoorType::On(eng::GameObject& object, const std::string& who) {
 
 void DoorType::ShowPicture(const eng::Handle<eng::GameObject>& picture, bool shown) {
     if (eng::GameObject* o = picture.get()) o->setActive(shown);
+}
+
+void DoorType::TapPictureDoor(const eng::Handle<eng::GameObject>& openDoor,
+                              const eng::Handle<eng::GameObject>& closeDoor, SoundType sound,
+                              const std::function<void()>& pass) {
+    ShowPicture(openDoor, true);
+    if (isDoorOpen) {
+        pass();
+        return;
+    }
+    if (sound != SoundType::none) AudioManager::Instance()->PlaySound(sound, false);
+    ShowPicture(closeDoor, false);
+    isDoorOpen = true;
+}
+
+void DoorType::ResetPictureDoor(DoorType* door, SceneNameType scene, SceneNameType ownScene,
+                                const eng::Handle<eng::GameObject>& openDoor,
+                                const eng::Handle<eng::GameObject>& closeDoor) {
+    if (door) door->isDoorOpen = door->defaultIsOpen;
+    if (scene != ownScene) return;
+    ShowPicture(openDoor, false);
+    ShowPicture(closeDoor, true);
 }
 
 }  // namespace tt

@@ -4,7 +4,6 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collider2D.h"
-#include "game/framework/audio/AudioManager.h"
 #include "game/framework/core/MyEvent.h"
 #include "game/framework/shell/MyGlobal.h"
 
@@ -42,21 +41,13 @@ void Main_OpenDoor::start() {
 void Main_OpenDoor::DoorClick() {
     DoorType* door = doorType.get();
     if (!door) return;
-    DoorType::ShowPicture(openDoor, true);
-    if (door->isDoorOpen) {
+    door->TapPictureDoor(openDoor, closeDoor, openDoor_Sound, [this, door] {
         DoorType::GoIn(door->nextSceneNameType, "Main_OpenDoor '" + gameObject()->path() + "'");
-        return;
-    }
-    if (openDoor_Sound != SoundType::none) AudioManager::Instance()->PlaySound(openDoor_Sound, false);
-    DoorType::ShowPicture(closeDoor, false);
-    door->isDoorOpen = true;
+    });
 }
 
 void Main_OpenDoor::onSceneLoaded(SceneNameType scene) {
-    if (DoorType* door = doorType.get()) door->isDoorOpen = door->defaultIsOpen;
-    if (scene != nowSceneName) return;
-    DoorType::ShowPicture(openDoor, false);
-    DoorType::ShowPicture(closeDoor, true);
+    DoorType::ResetPictureDoor(doorType.get(), scene, nowSceneName, openDoor, closeDoor);
 }
 
 }  // namespace tt
