@@ -103,8 +103,8 @@ void LocalFileManager::ReadIndex(const std::string& bytes, bool cutAtCap) {
             // A kill during a rewrite, a lying length or the cap: what came before still stands.
             if (!cutAtCap)
                 eng::Log::warning("LocalFileManager: the icon index breaks off at byte " +
-                                  std::to_string(at) + " (record " + std::to_string(record + 1) + "); the " +
-                                  std::to_string(record) + " records before it are kept");
+                                  std::to_string(at) + " (record " + std::to_string(record + 1) +
+                                  "); reading stops there and the records before it stand");
             break;
         }
         ++record;
