@@ -141,6 +141,7 @@ TEST_F(IconWorld, EveryFaultIsLoggedLeavesNothingBehindAndFreesItsPlace) {
               std::optional<std::string>(testsupport::LoopbackServer::pngBytes()));
 
     // A redirect to a good icon is followed; the record keeps the URL that was asked for.
+    cache().limits.requestTimeout = tt::IconLimits{}.requestTimeout;
     const std::string moved = server.url("/redirect/good");
     auto outcome = ask(cache(), moved);
     ASSERT_TRUE(stepUntil([&] { return outcome->loaded == 1; }));
@@ -157,6 +158,7 @@ TEST_F(IconWorld, AFailedIconIsTriedAgainWhenAskedForAgain) {
     EXPECT_EQ(server.requests("/icon/late"), 1) << "no retry by itself";
 
     server.release("/icon/late");
+    cache().limits.requestTimeout = tt::IconLimits{}.requestTimeout;
     auto second = ask(cache(), url);
     ASSERT_TRUE(stepUntil([&] { return second->loaded == 1; }));
     EXPECT_EQ(first->loaded, 0);
