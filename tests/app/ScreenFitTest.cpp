@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -22,7 +23,7 @@ struct Size {
 
 struct Shot {
     nlohmann::json data;
-    // Rectangles of the objects whose path ends with `suffix` (or equals it).
+    // Rectangles of the objects of that path and kind.
     std::vector<std::array<float, 4>> rects(const std::string& path, const char* kind) const {
         std::vector<std::array<float, 4>> out;
         for (const auto& o : data["objects"])
@@ -42,8 +43,9 @@ bool inside(const std::array<float, 4>& r, int w, int h) {
 }
 
 std::string describe(const std::array<float, 4>& r) {
-    return "[" + std::to_string(r[0]) + ", " + std::to_string(r[1]) + ", " + std::to_string(r[2]) + ", " +
-           std::to_string(r[3]) + "]";
+    std::ostringstream s;
+    s << "[" << r[0] << ", " << r[1] << ", " << r[2] << ", " << r[3] << "]";
+    return s.str();
 }
 
 class ScreenFit : public ::testing::TestWithParam<Size> {};
@@ -71,7 +73,8 @@ TEST_P(ScreenFit, ButtonsAndLabelsStayOnScreen) {
         EXPECT_TRUE(lobby.rects("Main Camera/MyUI/Back_Btn", "ui").empty()) << "the lobby has no back button";
         int seen = 0;
         for (int k = 1; k <= 6; ++k) {
-            const std::string floor = "SelectRoom/Lobby/FloorList_IgnoreUI/Content/Floor" + std::to_string(k);
+            std::string floor = "SelectRoom/Lobby/FloorList_IgnoreUI/Content/Floor";
+            floor.append(std::to_string(k));
             const auto button = lobby.rects(floor, "collider");
             ASSERT_EQ(button.size(), 1u) << floor;
             const auto& b = button[0];
