@@ -1,7 +1,8 @@
 // The player as a desktop program: it opens the audio device (SDL's disk driver writes what it
 // mixes to a file, the dummy driver takes it) and stays silent with one log line when there is
-// none, while the headless runner never opens it; F11 turns fullscreen on and off. The window
-// runs under SDL's dummy video driver, small, for a fixed number of frames.
+// none, while the headless runner never opens it; the window has the program's icon and F11
+// turns fullscreen on and off. The window runs under SDL's dummy video driver, small, for a fixed
+// number of frames.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -70,6 +71,8 @@ TEST(PlayerAudio, DriversAndTheirAbsence) {
         int audioLines = 0;
         while ((at = r.err.find("audio: ", at)) != std::string::npos) ++audioLines, ++at;
         EXPECT_EQ(audioLines, 1) << "one line about the device\n" << r.err;
+        // The window takes the icon drawn beside the program at build time.
+        EXPECT_EQ(r.err.find("window icon"), std::string::npos) << r.err;
         std::filesystem::remove_all(dir);
     }
 }
