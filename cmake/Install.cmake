@@ -15,6 +15,7 @@ target_compile_definitions(toytower_app PRIVATE TOYTOWER_VERSION="${PROJECT_VERS
 file(CREATE_LINK "${CMAKE_SOURCE_DIR}/content" "${CMAKE_BINARY_DIR}/content" SYMBOLIC)
 
 # Icons: the program draws its own still scene of the tower at each size.
+file(GLOB icon_art CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/content/Resources/Sprites/frame/*.json")
 set(icon_outputs)
 foreach(size ${TOYTOWER_ICON_SIZES})
   set(dir "${CMAKE_BINARY_DIR}/icons/hicolor/${size}x${size}/apps")
@@ -25,7 +26,7 @@ foreach(size ${TOYTOWER_ICON_SIZES})
             --content-dir "${CMAKE_SOURCE_DIR}/content" --data-dir "${CMAKE_BINARY_DIR}/icon-data"
             --script "${CMAKE_SOURCE_DIR}/packaging/icon-script.json" --screenshots "${dir}"
     DEPENDS toytower "${CMAKE_SOURCE_DIR}/packaging/icon-script.json"
-            "${CMAKE_SOURCE_DIR}/content/scenes/Frame.scene.json"
+            "${CMAKE_SOURCE_DIR}/content/scenes/Frame.scene.json" ${icon_art}
     COMMENT "Drawing the ${size}x${size} icon"
     VERBATIM)
   list(APPEND icon_outputs "${png}")
