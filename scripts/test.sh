@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is needed, then builds and runs every test in the normal (debug) build and in the
-# AddressSanitizer + UndefinedBehaviorSanitizer build.
+# AddressSanitizer + UndefinedBehaviorSanitizer build, one job per core (TOYTOWER_JOBS overrides).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$root/scripts/install-deps.sh"
@@ -13,7 +13,7 @@ for preset in debug asan; do
   echo "== build: $preset"
   bash scripts/build.sh "$preset"
   echo "== test: $preset"
-  ctest --preset "$preset"
+  ctest --preset "$preset" -j "${TOYTOWER_JOBS:-$(nproc)}"
 done
 echo "== fuzz: short bounded runs"
 bash scripts/fuzz.sh 15
