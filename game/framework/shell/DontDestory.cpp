@@ -1,6 +1,7 @@
 #include "game/framework/shell/DontDestory.h"
 
 #include <cctype>
+#include <optional>
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Engine.h"
@@ -21,7 +22,21 @@ namespace tt {
 
 namespace {
 eng::ComponentRegistration<DontDestory> registration("DontDestory");
+
+// The language read for one launch: it belongs to the engine, so a new engine (a new launch, a
+// new test world) reads the system language again.
+class LanguageCache final : public eng::EngineService {
+public:
+    explicit LanguageCache(eng::Engine&) {}
+    std::optional<eng::SystemLanguage> language;
+    std::optional<bool> zh;
+};
+
+bool isChinese(eng::SystemLanguage l) {
+    return l == eng::SystemLanguage::Chinese || l == eng::SystemLanguage::ChineseSimplified ||
+           l == eng::SystemLanguage::ChineseTraditional;
 }
+}  // namespace
 
 void DontDestory::awake() {
     subscriptions_ +=
@@ -105,22 +120,25 @@ void DontDestory::DisableAllScene() {
 }
 
 eng::SystemLanguage DontDestory::MyLanguage() {
-    if (!myLanguage_) myLanguage_ = eng::PlatformInfo::language();
-    return *myLanguage_;
+    // Without an engine there is no launch to remember it for.
+    if (!eng::Engine::exists()) return eng::PlatformInfo::language();
+    auto& cache = eng::Engine::current().service<LanguageCache>();
+    if (!cache.language) cache.language = eng::PlatformInfo::language();
+    return *cache.language;
 }
 
 bool DontDestory::Iszh() {
-    if (!iszh_) {
-        const eng::SystemLanguage l = MyLanguage();
-        iszh_ = l == eng::SystemLanguage::Chinese || l == eng::SystemLanguage::ChineseSimplified ||
-                l == eng::SystemLanguage::ChineseTraditional;
-    }
-    return *iszh_;
+    if (!eng::Engine::exists()) return isChinese(MyLanguage());
+    auto& cache = eng::Engine::current().service<LanguageCache>();
+    if (!cache.zh) cache.zh = isChinese(MyLanguage());
+    return *cache.zh;
 }
 
 void DontDestory::ForgetLanguage() {
-    myLanguage_.reset();
-    iszh_.reset();
+    if (!eng::Engine::exists()) return;
+    auto& cache = eng::Engine::current().service<LanguageCache>();
+    cache.language.reset();
+    cache.zh.reset();
 }
 
 bool DontDestory::IsPointerHitUI(eng::Vector2 screenPosition) {

@@ -4,7 +4,6 @@
 // language flag, the UI hit test, the click sound, store links, the day/night flag and the two
 // registries the play code fills. Found or made at first use; kept across engine scene loads.
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,10 +45,11 @@ public:
     // True from an accepted switch until its overlay closes.
     bool IsSwitching() const { return switching_; }
 
-    // The device language, read once per launch.
+    // The device language, read once per launch (per engine), and whether the app's texts, sounds
+    // and pictures are Chinese. Every Chinese-or-English choice of the app asks Iszh.
     static eng::SystemLanguage MyLanguage();
     static bool Iszh();
-    // A new launch reads the language again (tests change it between runs).
+    // The next question reads the language again (tests change it within one engine).
     static void ForgetLanguage();
 
     // Whether a UI element is under the screen point; elements whose object's name holds
@@ -77,8 +77,6 @@ private:
 
     bool switching_ = false;
     eng::SubscriptionBag subscriptions_;
-    static inline std::optional<eng::SystemLanguage> myLanguage_;
-    static inline std::optional<bool> iszh_;
 };
 
 }  // namespace tt
