@@ -2,17 +2,23 @@
 
 #include <cctype>
 #include <optional>
+#include <string_view>
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/platform/JavaBridge.h"
+#include "engine/platform/JavaClass.h"
+#include "engine/platform/JavaException.h"
+#include "engine/platform/JavaObject.h"
 #include "engine/render/Camera.h"
 #include "engine/services/UrlOpener.h"
 #include "engine/ui/EventSystem.h"
 #include "game/framework/audio/AudioManager.h"
 #include "game/framework/core/DelayToInvoke.h"
 #include "game/framework/core/MyEvent.h"
+#include "game/framework/native/NativeBridge.h"
 #include "game/framework/save/SaveReadInfo.h"
 #include "game/framework/shell/MyGlobal.h"
 #include "game/framework/shell/SceneProperty.h"
@@ -163,8 +169,24 @@ void DontDestory::PlayClickSound() {
                                         false);
 }
 
+// A link holds only the characters a URI may hold, less the apostrophe: a space, a quote, an angle
+// bracket, a backslash or a byte outside ASCII in a link that came with downloaded promotion data
+// is refused rather than handed to the system's opener.
+bool DontDestory::isLinkText(const std::string& link) {
+    static constexpr std::string_view kUriPunctuation = "-._~:/?#[]@!$&()*+,;=%";
+    for (char c : link)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && kUriPunctuation.find(c) == std::string_view::npos)
+            return false;
+    return !link.empty();
+}
+
 bool DontDestory::OpenMarket_Link(const std::string& link) {
-    return eng::UrlOpener::open(link, {"http", "https", "market"});
+    if (!isLinkText(link)) {
+        eng::Log::warning("DontDestory: link refused (characters a link cannot hold): " +
+                          link.substr(0, 200));
+        return false;
+    }
+    return eng::UrlOpener::open(link, {"http", "https", "market", "itms-apps"});
 }
 
 bool DontDestory::isPackageId(const std::string& text) {
@@ -183,15 +205,29 @@ bool DontDestory::OpenMarket_BkgName(const std::string& package) {
 }
 
 bool DontDestory::OpenHuaweiMarket(const std::string& appId) {
+    // Only the phone has the store app; elsewhere nothing happens.
     if (!eng::PlatformInfo::isAndroid()) return false;
     if (!isPackageId(appId)) {
         eng::Log::error("DontDestory: '" + appId + "' is not a store app id; no store page opened");
         return false;
     }
-    // The view intent for the Huawei store is made by the native bridge, which this build does
-    // not offer yet.
-    eng::Log::error("DontDestory: the Huawei store intent is not available in this build");
-    return false;
+    try {
+        NativeBridge::Get();  // the bridge must exist before any class is opened
+        const eng::JavaObject data =
+            eng::JavaClass("android.net.Uri")
+                .callStaticAs<eng::JavaObject>("parse", "market://details?id=" + appId);
+        const eng::JavaObject intent = eng::JavaObject::create(
+            "android.content.Intent", {eng::JavaValue("android.intent.action.VIEW"), data});
+        intent.call("setPackage", {eng::JavaValue("com.huawei.appmarket")});
+        const eng::JavaObject activity =
+            eng::JavaClass(eng::JavaBridge::kPlayerClass).getStaticAs<eng::JavaObject>("currentActivity");
+        activity.call("startActivity", {eng::JavaValue(intent)});
+    } catch (const eng::JavaException& e) {
+        eng::Log::error(std::string("DontDestory: the Huawei store could not be opened: ") + e.what());
+        return false;
+    }
+    eng::Log::info("DontDestory: Huawei store page of " + appId + " opened");
+    return true;
 }
 
 float DontDestory::HalfScreenWidth_World() {

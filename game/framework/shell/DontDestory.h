@@ -61,10 +61,13 @@ public:
 
     void PlayClickSound();
 
-    // Store links: only web and store schemes are opened; a package id is checked before it
-    // becomes part of a link.
+    // Store links, opened through the engine's URL opener (never a shell): only web and store
+    // schemes (http, https, market, itms-apps) and only characters a link may hold; a package id
+    // is checked before it becomes part of a link. True when the link was handed over.
     static bool OpenMarket_Link(const std::string& link);
     static bool OpenMarket_BkgName(const std::string& package);
+    // On the phone: a view intent for the app's page, for the Huawei store app, started from the
+    // current activity. Elsewhere nothing (false).
     static bool OpenHuaweiMarket(const std::string& appId);
 
     static float HalfScreenWidth_World();
@@ -74,6 +77,7 @@ public:
 
 private:
     static bool isPackageId(const std::string& text);
+    static bool isLinkText(const std::string& link);
 
     bool switching_ = false;
     eng::SubscriptionBag subscriptions_;
