@@ -20,6 +20,7 @@
 #include "game/framework/core/MyEvent.h"
 #include "game/framework/native/NativeBridge.h"
 #include "game/framework/save/SaveReadInfo.h"
+#include "game/framework/shell/Loading.h"
 #include "game/framework/shell/MyGlobal.h"
 #include "game/framework/shell/SceneProperty.h"
 #include "game/promo/ads/AdMobInterstitialAds.h"
@@ -54,16 +55,27 @@ void DontDestory::start() {
     eng::dontDestroyOnLoad(gameObject());
 }
 
-void DontDestory::LoadSceneFakeAsync(SceneNameType target, bool inOrOut) {
+// The overlay is no room, and Nothing means "back" only: switching to either would turn every room
+// off and leave the child before a dark mask.
+bool DontDestory::IsSwitchTarget(SceneNameType target, bool inOrOut) {
+    return target != SceneNameType::Loading && !(inOrOut && target == SceneNameType::Nothing);
+}
+
+bool DontDestory::LoadSceneFakeAsync(SceneNameType target, bool inOrOut) {
+    if (!IsSwitchTarget(target, inOrOut)) {
+        eng::Log::error("DontDestory: '" + sceneName(target) + "' is no scene to go " +
+                        (inOrOut ? "in" : "back") + " to; the switch is refused");
+        return false;
+    }
     if (!inOrOut && target == SceneNameType::Nothing && sceneNameLayer.empty()) {
         eng::Log::error("DontDestory: going back with an empty back stack; ignored");
-        return;
+        return false;
     }
     // Without this a second back request during a switch pops the stack again and leaves the
     // active scene unlike nextSceneName.
     if (!inOrOut && switching_) {
         eng::Log::error("DontDestory: going back while a scene switch runs; ignored");
-        return;
+        return false;
     }
     MyGlobal* global = MyGlobal::Instance();
     lastSceneName = global->ActiveScene_Enum;
@@ -83,6 +95,8 @@ void DontDestory::LoadSceneFakeAsync(SceneNameType target, bool inOrOut) {
     if (eng::Camera* cam = SceneProperty::Instance()->MainCam())
         sceneCamPos[lastSceneName] = cam->transform()->position().x;
     switching_ = true;
+    eng::Log::info("DontDestory: switching " + std::string(inOrOut ? "in" : "back") + " from " +
+                   sceneName(lastSceneName) + " to " + sceneName(nextSceneName));
 
     startTask(DelayToInvoke::DelayToInvokeDo([] { MyEvent::Instance()->_GetMyData(); }, kGetMyDataDelay));
 
@@ -95,17 +109,45 @@ void DontDestory::LoadSceneFakeAsync(SceneNameType target, bool inOrOut) {
             if (self) self->ShowLoading();
         });
     }
+    return true;
 }
 
 void DontDestory::ShowLoading() {
     MyGlobal* global = MyGlobal::Instance();
     auto it = global->allSceneObj.find(SceneNameType::Loading);
-    if (it == global->allSceneObj.end() || !it->second) {
-        eng::Log::error("DontDestory: there is no 'Loading' scene object; the overlay is not shown");
+    eng::GameObject* overlay = it == global->allSceneObj.end() ? nullptr : it->second.get();
+    if (overlay && overlay->getComponent<Loading>()) {
+        overlay->setActive(true);  // its enable step times the switch
     } else {
-        it->second->setActive(true);
+        eng::Log::error("DontDestory: there is no loading overlay in the scene; the switch runs without it");
+        AudioManager::Instance()->StopAllSound();
+        startTask(switchWithoutOverlay());
     }
     MyEvent::Instance()->_StartLoadingScene();
+}
+
+eng::Task DontDestory::switchWithoutOverlay() {
+    co_await eng::waitForSeconds(kEnterSeconds);
+    EnterNextScene();
+    co_await eng::waitForSeconds(kSwitchSeconds - kEnterSeconds);
+    EndSwitch();
+}
+
+void DontDestory::EnterNextScene() {
+    SaveReadInfo* save = SaveReadInfo::Instance();
+    if (save->DataInfo().firstInGame) {
+        save->DataInfo().firstInGame = false;
+        save->CreateJson();
+    }
+    const SceneNameType next = nextSceneName;
+    EnableScene(next);
+    MyEvent::Instance()->_LoadSceneDone(next);
+}
+
+void DontDestory::EndSwitch() {
+    if (MyGlobal* global = MyGlobal::Instance(); global->LoadingMask)
+        global->LoadingMask->gameObject()->setActive(false);
+    MyEvent::Instance()->_CloseLoading(nextSceneName);
 }
 
 void DontDestory::EnableScene(SceneNameType scene) {

@@ -10,6 +10,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Task.h"
 #include "engine/math/Vector.h"
 #include "engine/physics/Collider.h"
 #include "engine/services/PlatformInfo.h"
@@ -33,13 +34,23 @@ public:
     std::map<_MyTitleEnum, std::vector<eng::Handle<CharaVessel>>> AllCharaVesselDic;
     std::map<FoodEnum, std::vector<eng::Handle<eng::Collider>>> AllFoodTitleColl;
 
+    static constexpr double kSwitchSeconds = 3.0;  // from the overlay shown to the overlay closed
+    static constexpr double kEnterSeconds = 2.5;   // from the overlay shown to the next scene on
+
     // The scene switch. Going in (`inOrOut`) pushes the scene being left; going back pops the
-    // top entry and goes to `target`, or to the popped scene when `target` is Nothing. Going
-    // back with Nothing on an empty stack, and going back while a switch still runs, are
-    // refused with a log line and change nothing.
-    void LoadSceneFakeAsync(SceneNameType target, bool inOrOut);
-    // Shows the overlay; it enables the next scene 2.5 s later and closes at 3 s.
+    // top entry and goes to `target`, or to the popped scene when `target` is Nothing. Refused
+    // with a log line, changing nothing (false): the overlay as a target, going in to Nothing,
+    // going back with Nothing on an empty stack, and going back while a switch still runs.
+    bool LoadSceneFakeAsync(SceneNameType target, bool inOrOut);
+    // Whether a switch may name `target`: never the overlay, and Nothing only going back.
+    static bool IsSwitchTarget(SceneNameType target, bool inOrOut);
+    // Shows the overlay; it enables the next scene 2.5 s later and closes at 3 s. A "Main"
+    // without the overlay still switches on that timeline, only without the picture.
     void ShowLoading();
+    // The switch's two timed steps, run by the overlay (or by the switcher when there is none):
+    // the next scene goes on (and the first-game flag off), then the mask goes off.
+    void EnterNextScene();
+    void EndSwitch();
     void EnableScene(SceneNameType scene);
     void DisableAllScene();
     // True from an accepted switch until its overlay closes.
@@ -78,6 +89,7 @@ public:
 private:
     static bool isPackageId(const std::string& text);
     static bool isLinkText(const std::string& link);
+    eng::Task switchWithoutOverlay();
 
     bool switching_ = false;
     eng::SubscriptionBag subscriptions_;
