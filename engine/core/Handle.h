@@ -33,6 +33,9 @@ public:
         Object* object = ObjectRegistry::instance().resolve(id_);
         return object ? static_cast<T*>(object) : nullptr;
     }
+    // The live target as an Object, for code where T is only declared (it can cast to an interface
+    // the target implements), or nullptr.
+    Object* object() const { return ObjectRegistry::instance().resolve(id_); }
     T* operator->() const { return live(); }
     T& operator*() const { return *live(); }
     explicit operator bool() const { return get() != nullptr; }

@@ -7,6 +7,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/tween/Tweens.h"
+#include "game/framework/core/Binding.h"
 #include "game/framework/core/MyUtil.h"
 #include "game/framework/shell/MyGlobal.h"
 #include "game/play/goods/Goods.h"
@@ -14,6 +15,7 @@
 namespace tt {
 namespace {
 eng::ComponentRegistration<MyGroundLine> registration("MyGroundLine");
+Binding<IFloorLine> floorLine([]() -> IFloorLine* { return MyGroundLine::Instance(); });
 }  // namespace
 
 float MyGroundLine::PointFromGround(eng::Vector3 worldPos) const {

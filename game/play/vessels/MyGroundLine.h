@@ -4,18 +4,17 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Vector.h"
 #include "game/framework/core/MonoSingleton.h"
+#include "game/play/goods/IFloorLine.h"
 
 namespace tt {
 
-class MyGroundLine final : public MonoSingleton<MyGroundLine> {
+// The goods reach it as their IFloorLine (kGroundLineName comes from there).
+class MyGroundLine final : public MonoSingleton<MyGroundLine>, public IFloorLine {
 public:
-    // Name of the floor-line collider's object in every room.
-    static constexpr const char* kGroundLineName = "GroundLine";
-
     // The y of the first "GroundLine" under the point, or the point's own y when there is none.
     float PointFromGround(eng::Vector3 worldPos) const;
     void DropDown(eng::Transform* this_Tf);
-    void DropDown(eng::Transform* this_Tf, eng::Vector3 dropPos);
+    void DropDown(eng::Transform* this_Tf, eng::Vector3 dropPos) override;
 };
 
 }  // namespace tt

@@ -27,6 +27,25 @@ eng::Collider2D* Vessel::this_Coll() {
     return _this_Coll.get();
 }
 
+DropTargetInfo Vessel::TargetInfo() const {
+    DropTargetInfo info;
+    info.title = Mytitle;
+    info.maxCount = maxCount;
+    info.pointCount = pointCount;
+    info.putInEase = putInEase;
+    info.objInVessel = ObjInVessel;
+    info.limitWidth = limitWidth;
+    info.limitHeight = limitHeight;
+    info.onlyInclude = onlyInclude;
+    info.zBaseType = zBaseType;
+    info.getXType = getXType;
+    return info;
+}
+
+void Vessel::GoodsRebuiltInVessel(const eng::Handle<Goods>& item) {
+    onGoodsRebuildInVessel.invoke(item);
+}
+
 void Vessel::InVessel(Goods* inGoods) {
     if (!inGoods) return;
     InVessel(inGoods, inGoods->transform()->position());
