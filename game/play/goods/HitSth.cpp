@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/tween/Tweens.h"
+#include "game/framework/core/CoroutineUtils.h"
 #include "game/framework/core/MyConst.h"
 #include "game/framework/core/MyHelper.h"
 #include "game/framework/core/MyUtil.h"
@@ -227,10 +228,6 @@ void HitSth::RebuildAnim(eng::Collider* coll, IDropTarget* parentVessel) {
     if (!coll) return;
     Goods* item = coll->gameObject()->getComponent<Goods>();
     eng::Transform* tf = coll->transform();
-    eng::Handle<eng::Collider> collHandle(coll);
-    eng::Handle<Vessel> vessel = parentVessel ? parentVessel->TargetHandle() : nullptr;
-    eng::Handle<Goods> owner(item);
-    eng::Handle<eng::Transform> tfHandle(tf);
 
     coll->setEnabled(false);
     if (parentVessel) parentVessel->SetVesselCanUse(false);
@@ -239,18 +236,23 @@ void HitSth::RebuildAnim(eng::Collider* coll, IDropTarget* parentVessel) {
     tf->setPosition(p);
     const eng::Vector3 scale = tf->localScale();
     tf->setLocalScale(eng::Vector3(0.0f));
-    eng::Tween grow = eng::Tweens::scale(tf, scale, 0.5f).setDelay(1.0f).onComplete([=] {
-        if (!tfHandle) return;
-        eng::Tween down = eng::Tweens::moveY(tfHandle.get(), tfHandle->position().y - 0.5f, 0.3f)
-                              .setEase(eng::Ease::OutBounce)
-                              .onComplete([=] {
-                                  if (collHandle) collHandle->setEnabled(true);
-                                  if (IDropTarget* home = IDropTarget::Of(vessel))
-                                      home->SetVesselCanUse(true);
-                              });
-        if (owner) owner->moveY_Tween = down;
-    });
+    eng::Tween grow = eng::Tweens::scale(tf, scale, 0.5f).setDelay(1.0f);
     if (item) item->scaleTween = grow;
+    // On the shared host, as the motion itself runs on whatever the item's object does meanwhile
+    // (a room switched away from must not leave the item untouchable).
+    CoroutineUtils::StartCoroutine_z(
+        Respawn(grow, item, tf, coll, parentVessel ? parentVessel->TargetHandle() : nullptr));
+}
+
+eng::Task HitSth::Respawn(eng::Tween grow, eng::Handle<Goods> owner, eng::Handle<eng::Transform> tf,
+                          eng::Handle<eng::Collider> coll, eng::Handle<Vessel> home) {
+    if (!co_await grow || !tf) co_return;
+    eng::Tween down =
+        eng::Tweens::moveY(tf.get(), tf->position().y - 0.5f, 0.3f).setEase(eng::Ease::OutBounce);
+    if (owner) owner->moveY_Tween = down;
+    if (!co_await down) co_return;
+    if (coll) coll->setEnabled(true);
+    if (IDropTarget* target = IDropTarget::Of(home)) target->SetVesselCanUse(true);
 }
 
 void HitSth::LastTfReInVessel(eng::Transform* lastTf, eng::Vector2 dropPos) {

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/core/Task.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tween.h"
 #include "game/framework/core/MonoSingleton.h"
 #include "game/framework/core/MyEnum.h"
 #include "game/play/goods/IDropTarget.h"
@@ -76,6 +78,9 @@ public:
     void _HitHand_OnDrag(eng::Collider* coll, eng::Handle<eng::Transform>& hand_Tf);
 
 private:
+    // The steps of RebuildAnim after its start: grown, then bounced down, then usable again.
+    static eng::Task Respawn(eng::Tween grow, eng::Handle<Goods> owner, eng::Handle<eng::Transform> tf,
+                             eng::Handle<eng::Collider> coll, eng::Handle<Vessel> home);
     static eng::Transform* VesselTransform(IDropTarget* vessel);
     static bool InSortingGroup(IDropTarget* vessel);
     static float Child0LocalZ(IDropTarget* vessel);
