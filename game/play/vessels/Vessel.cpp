@@ -28,18 +28,8 @@ eng::Collider2D* Vessel::this_Coll() {
 }
 
 DropTargetInfo Vessel::TargetInfo() const {
-    DropTargetInfo info;
-    info.title = Mytitle;
-    info.maxCount = maxCount;
-    info.pointCount = pointCount;
-    info.putInEase = putInEase;
-    info.objInVessel = ObjInVessel;
-    info.limitWidth = limitWidth;
-    info.limitHeight = limitHeight;
-    info.onlyInclude = onlyInclude;
-    info.zBaseType = zBaseType;
-    info.getXType = getXType;
-    return info;
+    return {Mytitle,    maxCount,    pointCount,  putInEase, ObjInVessel,
+            limitWidth, limitHeight, onlyInclude, zBaseType, getXType};
 }
 
 void Vessel::GoodsRebuiltInVessel(const eng::Handle<Goods>& item) {
