@@ -106,7 +106,7 @@ std::string folderOf(const fs::path& file) {
     auto it = rel.begin();
     std::string folder = it->string();
     ++it;
-    if (it != rel.end() && std::next(it) != rel.end()) folder += "/" + it->string();
+    if (it != rel.end() && std::next(it) != rel.end()) folder = (fs::path(folder) / *it).string();
     return folder;
 }
 
@@ -133,8 +133,7 @@ TEST_F(IncludeGraph, TheReadmeDrawsALoopFreeGraphOverEveryFolderOfTheApp) {
         if (!top.is_directory()) continue;
         for (const auto& sub : fs::directory_iterator(top.path()))
             if (sub.is_directory()) {
-                const std::string folder =
-                    top.path().filename().string() + "/" + sub.path().filename().string();
+                const std::string folder = (top.path().filename() / sub.path().filename()).string();
                 EXPECT_TRUE(graph.count(folder)) << folder << " is missing from game/README.md";
             }
     }
