@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 
 namespace eng {
 
@@ -54,13 +55,23 @@ void BuildContext::defer(std::function<bool(std::string&)> resolver) {
     deferred_.push_back(std::move(resolver));
 }
 
-bool BuildContext::resolveDeferred() {
+void BuildContext::dropDeferred(std::size_t count) {
+    if (count < deferred_.size()) deferred_.resize(count);
+}
+
+void BuildContext::resolveDeferred() {
     for (auto& r : deferred_) {
         std::string error;
-        if (!r(error)) return fail(error);
+        if (!r(error)) Log::error(file_ + ": " + error + "; the reference is left empty");
     }
     deferred_.clear();
-    return true;
+}
+
+void BuildContext::skipBroken() {
+    ++skipped_;
+    Log::error((error_.empty() ? file_ + ": " + objectPath + ": cannot be built" : error_) +
+               "; the object is left out");
+    error_.clear();
 }
 
 bool BuildContext::fail(const std::string& message) {
