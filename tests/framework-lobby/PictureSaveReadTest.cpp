@@ -13,6 +13,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/services/Files.h"
 #include "game/framework/shell/PicSaveRead.h"
+#include "support/ForgedPng.h"
 
 using namespace tt;
 using lobbytest::fillOf;
@@ -122,29 +123,6 @@ std::string validPng() {
     return eng::Png::encode(eng::Image::filled(60, 18, {10, 200, 30, 255}));
 }
 
-// A PNG whose header says it is width x height (with a correct checksum) but that holds almost
-// nothing: what a picture bomb looks like to anything that reads only the header.
-std::string pngClaiming(std::uint32_t width, std::uint32_t height) {
-    auto be32 = [](std::uint32_t v) {
-        return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
-                           static_cast<char>(v)};
-    };
-    auto crc = [](const std::string& bytes) {
-        std::uint32_t c = 0xFFFFFFFFu;
-        for (unsigned char b : bytes) {
-            c ^= b;
-            for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
-        }
-        return c ^ 0xFFFFFFFFu;
-    };
-    auto chunk = [&](const std::string& type, const std::string& data) {
-        return be32(static_cast<std::uint32_t>(data.size())) + type + data + be32(crc(type + data));
-    };
-    const std::string ihdr = be32(width) + be32(height) + std::string("\x08\x06\x00\x00\x00", 5);
-    return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", ihdr) +
-           chunk("IDAT", std::string("\x78\x9c\x03\x00", 4)) + chunk("IEND", "");
-}
-
 TEST(PictureSaveRead, AnUnreadablePictureKeepsWhatTheThumbnailShows) {
     const std::string png = validPng();
     const struct {
@@ -155,7 +133,8 @@ TEST(PictureSaveRead, AnUnreadablePictureKeepsWhatTheThumbnailShows) {
         {"garbage", "this is not a picture at all", "cannot be read"},
         {"cut short", png.substr(0, png.size() / 2), "cannot be read"},
         {"empty", "", "cannot be read"},
-        {"a picture bomb", pngClaiming(20000, 20000), "says it is 20000 x 20000 pixels, larger than"},
+        {"a picture bomb", testsupport::pngClaiming(20000, 20000),
+         "says it is 20000 x 20000 pixels, larger than"},
         // Readable, but larger than any picture the app writes.
         {"larger than the app writes", eng::Png::encode(eng::Image::filled(1200, 360, {10, 200, 30, 255})),
          "says it is 1200 x 360 pixels, larger than"},
