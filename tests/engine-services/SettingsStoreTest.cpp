@@ -172,7 +172,9 @@ TEST(SettingsStore, ALockedStoreIsWaitedForAndNeverReplaced) {
         SettingsStore after(file);
         EXPECT_EQ(after.get("data"), std::optional<std::string>("the child's record"));
         EXPECT_FALSE(after.has("more"));
-        if (exclusiveMode) EXPECT_EQ(fileBytes(file), before) << "the file is left as it was, byte for byte";
+        if (exclusiveMode) {
+            EXPECT_EQ(fileBytes(file), before) << "the file is left as it was, byte for byte";
+        }
     }
 }
 
