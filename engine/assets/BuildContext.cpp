@@ -33,6 +33,22 @@ GameObject* walk(GameObject* from, const std::string& path) {
     return current;
 }
 
+// Messages carry names and paths from the file: one line each, of a bounded length.
+constexpr std::size_t kMaxMessage = 600;
+
+std::string forLog(std::string message) {
+    for (char& c : message)
+        if (static_cast<unsigned char>(c) < 0x20) c = '?';
+    if (message.size() > kMaxMessage) {
+        message.resize(kMaxMessage);
+        while (!message.empty() && (static_cast<unsigned char>(message.back()) & 0xC0) == 0x80)
+            message.pop_back();
+        if (!message.empty() && (static_cast<unsigned char>(message.back()) & 0x80)) message.pop_back();
+        message += "...";
+    }
+    return message;
+}
+
 }  // namespace
 
 GameObject* BuildScope::resolve(const std::string& path) const {
@@ -62,21 +78,21 @@ void BuildContext::dropDeferred(std::size_t count) {
 void BuildContext::resolveDeferred() {
     for (auto& r : deferred_) {
         std::string error;
-        if (!r(error)) Log::error(file_ + ": " + error + "; the reference is left empty");
+        if (!r(error)) Log::error(forLog(file_ + ": " + error) + "; the reference is left empty");
     }
     deferred_.clear();
 }
 
 void BuildContext::skipBroken() {
     ++skipped_;
-    Log::error((error_.empty() ? file_ + ": " + objectPath + ": cannot be built" : error_) +
+    Log::error((error_.empty() ? forLog(file_ + ": " + objectPath + ": cannot be built") : error_) +
                "; the object is left out");
     error_.clear();
 }
 
 bool BuildContext::fail(const std::string& message) {
     if (error_.empty())
-        error_ = file_ + ": " + (objectPath.empty() ? std::string() : objectPath + ": ") + message;
+        error_ = forLog(file_ + ": " + (objectPath.empty() ? std::string() : objectPath + ": ") + message);
     return false;
 }
 

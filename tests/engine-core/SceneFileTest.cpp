@@ -135,7 +135,7 @@ TEST(SceneFiles, BuildsObjectsFieldsAndReferences) {
 TEST(SceneFiles, ABrokenObjectIsLeftOutAndTheRestOfTheFileLoads) {
     struct Case {
         const char* what;
-        const char* bed;  // the object data put in the place of Room/Bed
+        std::string bed;  // the object data put in the place of Room/Bed
         const char* expected;
     };
     const std::vector<Case> cases = {
@@ -160,6 +160,10 @@ TEST(SceneFiles, ABrokenObjectIsLeftOutAndTheRestOfTheFileLoads) {
         {"a component after a good one",
          R"({"name":"Bed","components":[{"type":"SceneTestLamp","bulb":"Room/Chair"},{"type":"NoSuchThing"}]})",
          "Room/Bed: unknown component type 'NoSuchThing'"},
+        {"a long name with a line break in it",
+         R"({"name":"Bed","components":[{"type":"Sneaky\nerror: forged line )" + std::string(5000, 'x') +
+             R"("}]})",
+         "Room/Bed: unknown component type 'Sneaky?error: forged line xxx"},
         {"a broken grandchild",
          R"({"name":"Bed","children":[{"name":"Leg","components":[{"type":"Nope"}]}]})",
          "Room/Bed/Leg: unknown component type 'Nope'"},
@@ -179,6 +183,10 @@ TEST(SceneFiles, ABrokenObjectIsLeftOutAndTheRestOfTheFileLoads) {
         EXPECT_TRUE(log.contains("Broken.scene.json")) << "the line names the file";
         EXPECT_TRUE(log.contains(c.expected)) << (log.lines().empty() ? "" : log.lines().front());
         EXPECT_TRUE(log.contains("left out"));
+        for (const auto& line : log.lines()) {
+            EXPECT_LT(line.size(), 1000u) << "a line quotes a short prefix of what the file holds";
+            EXPECT_EQ(line.find('\n'), std::string::npos);
+        }
         EXPECT_FALSE(world.engine().scenes().takeLoadFailure()) << "the scene itself loaded";
         ASSERT_NE(world.find("Room/Lamp"), nullptr);
         ASSERT_NE(world.find("Room/Chair"), nullptr);
