@@ -211,7 +211,9 @@ TEST(JsonReader, NestingPastTheBoundIsCutOffThereAndNamedByItsKey) {
         ASSERT_TRUE(JsonReader::parse(c.text, out, "the test text", &leftOut));
         EXPECT_EQ(leftOut, c.leftOut);
         EXPECT_LE(depthOf(out), bound);
-        if (!c.kept.empty()) EXPECT_TRUE(out.contains(c.kept));
+        if (!c.kept.empty()) {
+            EXPECT_TRUE(out.contains(c.kept));
+        }
         EXPECT_EQ(log.contains("nests deeper than 128 levels; it is left out"), !c.leftOut.empty());
         // Writing and reading records walk the value recursively; they now stay within the bound.
         EXPECT_FALSE(out.dump().empty());
