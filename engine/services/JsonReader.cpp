@@ -69,6 +69,30 @@ private:
     std::size_t count_ = 0;
 };
 
+// Whether the text nests arrays and objects deeper than `limit`, by its brackets outside strings:
+// a linear scan far cheaper than parsing, so only such a text pays for the guarded parse. For
+// any text the parser accepts, the brackets tell its nesting exactly.
+bool nestsDeeperThan(std::string_view text, int limit) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
 // The parser leaves a refused array that was an object's member in place as a "discarded" value;
 // those members are taken out. The walk keeps its own stack, and the document is shallow by now.
 void dropDiscarded(Json& root) {
@@ -104,9 +128,13 @@ bool JsonReader::parse(std::string_view text, Json& out, std::string_view what,
                        std::vector<std::string>* leftOut) {
     DepthGuard guard(kMaxDepth);
     try {
-        out = Json::parse(
-            text.begin(), text.end(),
-            [&guard](int depth, Event event, Json& parsed) { return guard(depth, event, parsed); }, false);
+        if (nestsDeeperThan(text, kMaxDepth))
+            out = Json::parse(
+                text.begin(), text.end(),
+                [&guard](int depth, Event event, Json& parsed) { return guard(depth, event, parsed); },
+                false);
+        else
+            out = Json::parse(text.begin(), text.end(), nullptr, false);
     } catch (const std::exception& e) {
         out = Json(Json::value_t::discarded);
         Log::error(std::string(what) + " cannot be parsed: " + e.what());

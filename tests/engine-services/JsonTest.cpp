@@ -202,6 +202,9 @@ TEST(JsonReader, NestingPastTheBoundIsCutOffThereAndNamedByItsKey) {
         {"{\"a\": [" + nested(200) + ", " + nested(200) + "], \"version\": 2}",
          {"\"a\"", "\"a\""},
          "version"},
+        // Brackets inside strings do not nest; an escaped quote does not end a string.
+        {"{\"s\": \"" + std::string(300, '[') + "\", \"version\": 3}", {}, "version"},
+        {"{\"s\": \"a\\\"[\", \"deep\": " + nested(200) + ", \"version\": 4}", {"\"deep\""}, "version"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 60));
