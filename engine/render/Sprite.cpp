@@ -1,11 +1,10 @@
 #include "engine/render/Sprite.h"
 
-#include <fstream>
-
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/render/Png.h"
 #include "engine/render/SpriteDescriptor.h"
+#include "engine/services/JsonReader.h"
 
 namespace eng {
 
@@ -31,12 +30,8 @@ namespace {
 std::shared_ptr<Asset> loadSprite(const std::filesystem::path& file, const std::string&) {
     const std::string name = file.filename().string();
     if (name.size() > 12 && name.compare(name.size() - 12, 12, ".sprite.json") == 0) {
-        std::ifstream in(file);
-        nlohmann::json description = nlohmann::json::parse(in, nullptr, false);
-        if (description.is_discarded()) {
-            Log::error("sprite: '" + file.string() + "' is not valid JSON");
-            return nullptr;
-        }
+        nlohmann::json description;
+        if (!JsonReader::parseFile(file, description, "sprite '" + file.string() + "'")) return nullptr;
         std::string error;
         auto sprite = SpriteDescriptor::build(description, error);
         if (!sprite) Log::error("sprite: '" + file.string() + "': " + error);

@@ -118,11 +118,13 @@ std::optional<Image> SpriteDescriptor::draw(const Json& d, std::string& error, b
         error = "'size' must be [width, height] in pixels";
         return std::nullopt;
     }
-    const int w = size[0].get<int>(), h = size[1].get<int>();
-    if (w < 1 || h < 1 || w > 4096 || h > 4096) {
+    // Checked as written, before it becomes an int: a huge number would not fit one.
+    const double dw = size[0].get<double>(), dh = size[1].get<double>();
+    if (!(dw >= 1 && dh >= 1 && dw < 4097 && dh < 4097)) {
         error = "'size' must be within 1..4096 pixels";
         return std::nullopt;
     }
+    const int w = static_cast<int>(dw), h = static_cast<int>(dh);
     Color fill = Color::white, outline = Color::black, labelColour = Color::black;
     if (!readColour(d, "fill", fill, error) || !readColour(d, "outline", outline, error) ||
         !readColour(d, "labelColor", labelColour, error))

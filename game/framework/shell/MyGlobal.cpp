@@ -209,13 +209,13 @@ void MyGlobal::onSceneLoaded(SceneNameType scene) {
     DontDestory* manager = DontDestory::Instance();
     SaveReadInfo* save = SaveReadInfo::Instance();
     if (scene == SceneNameType::SelectRoom) {
-        ++save->DataInfo().GetInRoom;
+        MyDataInfo::CountUp(save->DataInfo().GetInRoom);
         save->CreateJson();
     }
     const SceneNameType left = manager->lastSceneName;
     if (left == SceneNameType::SelectRoom && save->DataInfo().GetInRoom == 2) {
         GetHighPraise::HighPraise();
-        ++save->DataInfo().GetInRoom;
+        MyDataInfo::CountUp(save->DataInfo().GetInRoom);
         save->CreateJson();
     }
     if (isFloor(left)) {
