@@ -29,6 +29,11 @@ const std::set<std::string>& placementKeys() {
                                             "opacity", "repeat", "step",   "name"};
     return keys;
 }
+const std::set<std::string>& groupKeys() {
+    static const std::set<std::string> keys{"at",     "scale", "rotate", "flipX", "flipY",
+                                            "opacity", "repeat", "step",  "name",  "clip"};
+    return keys;
+}
 const std::set<std::string>& textKeys() {
     static const std::set<std::string> keys{"text",    "at",     "fontSize", "color", "font",
                                             "opacity", "repeat", "step",     "name"};
@@ -95,9 +100,15 @@ void over(std::uint8_t* dst, const Color& src) {
 // Walks a description and the ones it uses, placing every item in picture pixels.
 class SpriteArt::Reader {
 public:
+    using Clips = std::vector<std::shared_ptr<const SpriteShape>>;
+
     Reader(SpriteArt& art, const Resolver& resolve) : art_(art), resolve_(resolve) {}
 
     bool picture(const Json& d, const Affine2& place, float opacity, std::string& error) {
+        return picture(d, place, opacity, Clips(), error);
+    }
+
+    bool picture(const Json& d, const Affine2& place, float opacity, const Clips& clips, std::string& error) {
         if (!d.is_object()) return fail("a sprite description is a JSON object", error);
         Vector2 size(100.0f);
         if (auto it = d.find("size"); it != d.end()) {
@@ -126,12 +137,13 @@ public:
                 legacy["outlineWidth"] = d.contains("outline") ? 3.0f : 0.0f;
             if (!layer(legacy, d.value("shape", std::string("rect")), whole, place, opacity, base, error))
                 return false;
+            base.clips = clips;
             if (!add(std::move(base), error)) return false;
         }
         if (layers != d.end()) {
             if (!layers->is_array()) return fail("'layers' must be a list", error);
             for (std::size_t i = 0; i < layers->size(); ++i) {
-                if (!item((*layers)[i], whole, place, opacity, error)) {
+                if (!item((*layers)[i], whole, place, opacity, clips, error)) {
                     error = "layers[" + std::to_string(i) + "]: " + error;
                     return false;
                 }
@@ -172,7 +184,8 @@ private:
     }
 
     // Copies in a grid, then the item itself at each place.
-    bool item(const Json& j, const Rect& box, const Affine2& place, float opacity, std::string& error) {
+    bool item(const Json& j, const Rect& box, const Affine2& place, float opacity, const Clips& clips,
+              std::string& error) {
         if (!j.is_object()) return fail("an item is a JSON object", error);
         Vector2 count(1.0f), step(0.0f);
         if (j.contains("repeat")) {
@@ -185,7 +198,7 @@ private:
         for (int yi = 0; yi < static_cast<int>(count.y); ++yi)
             for (int xi = 0; xi < static_cast<int>(count.x); ++xi) {
                 const Affine2 at = place * Affine2::translate(Vector2(step.x * xi, step.y * yi));
-                if (!one(j, box, at, opacity, error)) return false;
+                if (!one(j, box, at, opacity, clips, error)) return false;
             }
         return true;
     }
@@ -210,14 +223,28 @@ private:
         return true;
     }
 
-    bool one(const Json& j, const Rect& box, const Affine2& place, float opacity, std::string& error) {
+    bool one(const Json& j, const Rect& box, const Affine2& place, float opacity, const Clips& clips,
+             std::string& error) {
         if (auto g = j.find("group"); g != j.end()) {
-            if (!checkKeys(j, placementKeys(), "group", error)) return false;
+            if (!checkKeys(j, groupKeys(), "group", error)) return false;
             if (!g->is_array()) return fail("'group' must be a list of items", error);
             Affine2 local;
             if (!placement(j, local, opacity, error)) return false;
+            Clips inner = clips;
+            if (auto c = j.find("clip"); c != j.end()) {
+                if (!c->is_object() || !c->contains("shape") || !(*c)["shape"].is_string())
+                    return fail("'clip' must be a shape: {\"shape\": ..., ...}", error);
+                auto clip = std::make_shared<SpriteShape>();
+                Rect clipBox;
+                if (!SpriteShape::parse(*c, (*c)["shape"].get<std::string>(), box, place * local, *clip,
+                                        clipBox, error)) {
+                    error = "clip: " + error;
+                    return false;
+                }
+                inner.push_back(std::move(clip));
+            }
             for (std::size_t i = 0; i < g->size(); ++i)
-                if (!item((*g)[i], box, place * local, opacity, error)) {
+                if (!item((*g)[i], box, place * local, opacity, inner, error)) {
                     error = "group[" + std::to_string(i) + "]: " + error;
                     return false;
                 }
@@ -238,7 +265,8 @@ private:
             readVec(used->value("size", Json::array({100, 100})), size);
             using_.insert(path);
             ++depth_;
-            const bool ok = picture(*used, place * local * Affine2::translate(-size * 0.5f), opacity, error);
+            const bool ok =
+                picture(*used, place * local * Affine2::translate(-size * 0.5f), opacity, clips, error);
             --depth_;
             using_.erase(path);
             if (!ok) error = "in '" + path + "': " + error;
@@ -266,6 +294,7 @@ private:
             return fail("a layer needs a \"shape\" (or is a group, use or text)", error);
         Layer l;
         if (!layer(j, s->get<std::string>(), box, place, opacity, l, error)) return false;
+        l.clips = clips;
         return add(std::move(l), error);
     }
 
@@ -343,7 +372,19 @@ Image SpriteArt::draw(bool withText) const {
 void SpriteArt::drawLayer(Image& image, const Layer& l) const {
     const float band = std::max({l.outlineWidth, l.rim > 0.0f ? l.rimWidth : 0.0f, l.shadowBlur}) + 2.0f;
     SpriteShape::Sampler sampler(l.shape, band);
-    std::vector<float> row;
+    std::vector<SpriteShape::Sampler> clipSamplers;
+    for (const auto& clip : l.clips) clipSamplers.emplace_back(*clip, 2.0f);
+    std::vector<float> row, clipRow, inside;
+    // How much of each pixel of a row the clips leave (1 without clips).
+    auto clipCover = [&](int y, int x0, int x1) {
+        inside.assign(static_cast<std::size_t>(std::max(0, x1 - x0)), 1.0f);
+        clipRow.resize(inside.size());
+        for (auto& c : clipSamplers) {
+            c.row(y, x0, x1, clipRow.data());
+            for (std::size_t i = 0; i < inside.size(); ++i)
+                inside[i] *= std::clamp(0.5f - clipRow[i], 0.0f, 1.0f);
+        }
+    };
     auto span = [&](const Rect& r, float grow, int& x0, int& x1, int& y0, int& y1) {
         x0 = std::max(0, static_cast<int>(std::floor(r.x - grow)));
         x1 = std::min(width_, static_cast<int>(std::ceil(r.x + r.width + grow)));
@@ -364,9 +405,11 @@ void SpriteArt::drawLayer(Image& image, const Layer& l) const {
             if (x1 <= x0) break;
             row.resize(static_cast<std::size_t>(x1 - x0));
             sampler.row(y - oy, x0 - ox, x1 - ox, row.data());
+            clipCover(y, x0, x1);
             for (int x = x0; x < x1; ++x) {
                 const float cover =
-                    std::clamp(0.5f - row[static_cast<std::size_t>(x - x0)] / soft, 0.0f, 1.0f);
+                    std::clamp(0.5f - row[static_cast<std::size_t>(x - x0)] / soft, 0.0f, 1.0f) *
+                    inside[static_cast<std::size_t>(x - x0)];
                 if (cover <= 0.0f) continue;
                 Color c = l.shadowColour;
                 c.a *= cover * l.opacity;
@@ -381,9 +424,10 @@ void SpriteArt::drawLayer(Image& image, const Layer& l) const {
     row.resize(static_cast<std::size_t>(x1 - x0));
     for (int y = y0; y < y1; ++y) {
         sampler.row(y, x0, x1, row.data());
+        clipCover(y, x0, x1);
         for (int x = x0; x < x1; ++x) {
             const float d = row[static_cast<std::size_t>(x - x0)];
-            const float cover = std::clamp(0.5f - d, 0.0f, 1.0f);
+            const float cover = std::clamp(0.5f - d, 0.0f, 1.0f) * inside[static_cast<std::size_t>(x - x0)];
             if (cover <= 0.0f) continue;
             Color c = l.fill.first();
             if (!plain) {

@@ -12,14 +12,15 @@
 //   left; "highlightAt" and "highlightSize" in box fractions move and size it),
 //   "shadow": {"offset": [dx, dy], "color": c, "blur": px}, "opacity", "rotate" (degrees).
 // Other items:
-//   {"group": [items], "at": [x, y], "scale": s or [sx, sy], "rotate": deg, "flipX", "flipY"}
-//       the items in coordinates around "at"
+//   {"group": [items], "at": [x, y], "scale": s or [sx, sy], "rotate": deg, "flipX", "flipY",
+//    "clip": {a shape}}   the items in coordinates around "at", drawn only inside the clip shape
 //   {"use": "Sprites/Folder/Name", ...the same placement keys}   another descriptor's picture
 //       (shape, layers and label), its centre on "at"
 //   {"text": "...", "at": [x, y], "fontSize": px, "color": c, "font": "cjk" or "latin"}
 // Every item takes "repeat": [nx, ny] (or n) with "step": [dx, dy] to draw copies in a grid, and
 // "opacity". Coordinates are picture pixels from the bottom left.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -65,6 +66,8 @@ private:
         Color shadowColour{0.0f, 0.0f, 0.0f, 0.25f};
         float shadowBlur = 0.0f;
         float opacity = 1.0f;
+        // Shapes the layer is drawn inside of (from the groups around it).
+        std::vector<std::shared_ptr<const SpriteShape>> clips;
     };
     struct Text {
         std::string text;

@@ -144,6 +144,14 @@ TEST(SpriteArt, GroupsPlaceTurnAndMirrorTheirItems) {
     EXPECT_EQ(px(scaled, 29, 29).r, 255);
     EXPECT_EQ(px(scaled, 31, 31).a, 0);
 
+    // A clip keeps the group's items inside its shape: a square cut to the circle inside it.
+    const Image clipped = drawn(R"({"size": [100, 100], "layers": [
+        {"group": [{"shape": "rect", "fill": "#FF0000", "shadow": {"offset": [0, -40], "color": "#000000FF"}}],
+         "clip": {"shape": "circle"}}]})");
+    EXPECT_EQ(px(clipped, 50, 50).r, 255);
+    EXPECT_EQ(px(clipped, 2, 2).a, 0) << "the square's corner";
+    EXPECT_EQ(px(clipped, 90, 90).a, 0);
+
     // Three copies in a row.
     const Image repeated = drawn(R"({"size": [100, 20], "layers": [
         {"shape": "rect", "box": [0, 0, 10, 20], "fill": "#FFFFFF", "repeat": [3, 1], "step": [30, 0]}]})");
