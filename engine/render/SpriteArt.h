@@ -14,6 +14,7 @@
 // Other items:
 //   {"group": [items], "at": [x, y], "scale": s or [sx, sy], "rotate": deg, "flipX", "flipY",
 //    "clip": {a shape}}   the items in coordinates around "at", drawn only inside the clip shape
+//                         (written in the same coordinates as the items)
 //   {"use": "Sprites/Folder/Name", ...the same placement keys}   another descriptor's picture
 //       (shape, layers and label), its centre on "at"
 //   {"text": "...", "at": [x, y], "fontSize": px, "color": c, "font": "cjk" or "latin"}
