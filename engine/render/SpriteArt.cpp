@@ -30,8 +30,8 @@ const std::set<std::string>& placementKeys() {
     return keys;
 }
 const std::set<std::string>& groupKeys() {
-    static const std::set<std::string> keys{"at",     "scale", "rotate", "flipX", "flipY",
-                                            "opacity", "repeat", "step",  "name",  "clip"};
+    static const std::set<std::string> keys{"at",      "scale",  "rotate", "flipX", "flipY",
+                                            "opacity", "repeat", "step",   "name",  "clip"};
     return keys;
 }
 const std::set<std::string>& textKeys() {
