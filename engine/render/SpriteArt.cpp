@@ -354,7 +354,13 @@ std::optional<SpriteArt> SpriteArt::read(const Json& description, const Resolver
                                          std::string& error) {
     SpriteArt art;
     Reader reader(art, resolve);
-    if (!reader.picture(description, Affine2(), 1.0f, error)) return std::nullopt;
+    try {
+        if (!reader.picture(description, Affine2(), 1.0f, error)) return std::nullopt;
+    } catch (const nlohmann::json::exception& e) {
+        // A key holding the wrong kind of value ("radius": "big") is a broken description too.
+        error = std::string("a value has the wrong type (") + e.what() + ")";
+        return std::nullopt;
+    }
     return art;
 }
 

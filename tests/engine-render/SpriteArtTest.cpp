@@ -205,11 +205,17 @@ TEST(SpriteArt, BrokenLayersAreRefusedWithWhatIsWrong) {
              Case{R"({"layers": [{"group": [{"shape": "rect", "outline": "grey"}]}]})", "group[0]"},
              Case{R"({"layers": 3})", "'layers' must be a list"},
              Case{R"({"labelColour": "#000"})", "unknown key 'labelColour'"},
+             Case{R"({"layers": [{"shape": "roundrect", "radius": "big"}]})", "wrong type"},
+             Case{R"({"shape": "star", "points": "five"})", "wrong type"},
          }) {
         std::string error;
         EXPECT_FALSE(SpriteDescriptor::draw(Json::parse(k.text), error)) << k.text;
         EXPECT_NE(error.find(k.says), std::string::npos) << k.text << " said: " << error;
     }
+    // Where the sprite is held is read when it is built.
+    std::string error;
+    EXPECT_FALSE(SpriteDescriptor::build(Json::parse(R"({"pivot": ["left", 0]})"), error));
+    EXPECT_NE(error.find("'pivot'"), std::string::npos) << error;
 }
 
 TEST(SpriteDescriptorCache, PicturesAreDrawnWhenFirstShownAndSharedByEqualDescriptions) {
