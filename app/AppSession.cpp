@@ -20,6 +20,7 @@
 #include "engine/render/Screen.h"
 #include "engine/services/DataPaths.h"
 #include "engine/services/PlatformInfo.h"
+#include "game/framework/shell/DontDestory.h"
 #include "game/promo/ads/AdvertService.h"
 
 namespace app {
@@ -67,6 +68,7 @@ AppSession::AppSession(Options options, std::unique_ptr<eng::Clock> clock) : opt
     eng::AdvertSdk& adverts = engine_->service<tt::AdvertService>().sdk();
     engine_->service<eng::PlaceholderAdvertView>().attach(
         adverts, options_.headless ? kHeadlessAdvertSeconds : kPlayerAdvertSeconds, options_.headless);
+    engine_->service<eng::PlaceholderAdvertView>().setChinese(tt::DontDestory::Iszh());
 }
 
 AppSession::~AppSession() {

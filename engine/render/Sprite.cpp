@@ -5,6 +5,7 @@
 #include "engine/render/Png.h"
 #include "engine/render/SpriteDescriptor.h"
 #include "engine/services/JsonReader.h"
+#include "engine/render/SpriteDescriptorFile.h"
 
 namespace eng {
 
@@ -17,6 +18,20 @@ std::shared_ptr<Sprite> Sprite::create(std::shared_ptr<Texture> texture, Rect re
     sprite->pixelsPerUnit_ = pixelsPerUnit > 0.0f ? pixelsPerUnit : 100.0f;
     sprite->border_ = border;
     return sprite;
+}
+
+std::shared_ptr<Sprite> Sprite::createDeferred(Vector2 pixelSize, Vector2 pivot, float pixelsPerUnit,
+                                               Vector4 border,
+                                               std::function<std::shared_ptr<Texture>()> draw) {
+    auto sprite = create(nullptr, Rect(0, 0, pixelSize.x, pixelSize.y), pivot, pixelsPerUnit, border);
+    sprite->draw_ = std::move(draw);
+    return sprite;
+}
+
+void Sprite::resolve() const {
+    auto draw = std::move(draw_);
+    draw_ = nullptr;
+    texture_ = draw();
 }
 
 Bounds Sprite::bounds() const {
@@ -33,7 +48,14 @@ std::shared_ptr<Asset> loadSprite(const std::filesystem::path& file, const std::
         nlohmann::json description;
         if (!JsonReader::parseFile(file, description, "sprite '" + file.string() + "'")) return nullptr;
         std::string error;
-        auto sprite = SpriteDescriptor::build(description, error);
+        // Other descriptors it uses come through the resource folders too.
+        const SpriteArt::Resolver resolve = [](const std::string& path,
+                                               std::string& why) -> const nlohmann::json* {
+            auto used = Resources::load<SpriteDescriptorFile>(path);
+            if (!used) why = "no sprite description '" + path + "'";
+            return used ? &used->description() : nullptr;
+        };
+        auto sprite = SpriteDescriptor::build(description, error, resolve);
         if (!sprite) Log::error("sprite: '" + file.string() + "': " + error);
         return sprite;
     }
