@@ -14,6 +14,7 @@
 namespace app {
 
 class ScriptRunner;
+class SceneSwitchLog;
 
 class AppSession {
 public:
@@ -41,10 +42,10 @@ private:
     Options options_;
     std::unique_ptr<eng::Engine> engine_;
     std::unique_ptr<ScriptRunner> script_;
+    std::unique_ptr<SceneSwitchLog> switchLog_;
     std::vector<std::string> pendingShots_;
     long frames_ = 0;
     int failures_ = 0;
-    int logSink_ = 0;
 };
 
 }  // namespace app
