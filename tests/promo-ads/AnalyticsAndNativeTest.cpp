@@ -99,9 +99,10 @@ TEST_F(NativeBridges, AlertPluginAnswersEachDialogsOwnHandlerOnTheMainThread) {
     // The network-error alert sets no handler: its answer must not reach the rating handler.
     MyAlert::ShowAlertDialog({"Connect Error", "No network", "OK"});
     settle(100ms);
-    EXPECT_EQ(answers, std::vector<std::string>{"rating 1"});
+    // The second button, as the phone's dialog reports it.
+    EXPECT_EQ(answers, std::vector<std::string>{"rating -2"});
     EXPECT_TRUE(allOnMain);
-    EXPECT_TRUE(log.contains("Button tapped: 1"));
+    EXPECT_TRUE(log.contains("Button tapped: -2"));
     ASSERT_EQ(presenter->requests.size(), 2u);
     EXPECT_EQ(presenter->requests[0].buttons, (std::vector<std::string>{"Later", "Now"}));
     EXPECT_EQ(presenter->requests[1].title, "Connect Error");
