@@ -12,16 +12,18 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "game/framework/audio/AudioManager.h"
+#include "game/framework/core/Binding.h"
 #include "game/framework/core/GameObjectPool.h"
 #include "game/framework/core/MyEvent.h"
 #include "game/framework/save/SaveReadInfo.h"
 #include "game/framework/shell/DontDestory.h"
 #include "game/framework/shell/Effect.h"
-#include "game/framework/shell/GetHighPraise.h"
+#include "game/framework/shell/IRatingPrompt.h"
 #include "game/framework/shell/Move_Star.h"
 #include "game/framework/shell/MyGlobal.h"
 #include "game/framework/shell/MyGlobalLight.h"
 #include "game/framework/shell/ShowSpecial.h"
+#include "game/promo/links/RatingPrompt.h"
 #include "support/EventProbe.h"
 
 using namespace tt;
@@ -132,22 +134,37 @@ TEST(SceneGlobals, MusicIsNotRestartedWhenTheSceneSharesTheClip) {
     EXPECT_EQ(audio->GetNowMusicClipName(), "SelectRoom_Bg") << "a different clip changes the music";
 }
 
+// Counts the prompts the scene globals ask for, in place of the app's prompt while it lives.
+class CountingPrompt final : public eng::EngineService, public IRatingPrompt {
+public:
+    explicit CountingPrompt(eng::Engine&) {}
+    void HighPraise() override { ++shown; }
+    int shown = 0;
+
+    struct Bound {
+        Binding<IRatingPrompt> counting{[]() -> IRatingPrompt* { return &get(); }};
+        ~Bound() { Binding<IRatingPrompt> restored(&RatingPrompt::Get); }
+    };
+    static CountingPrompt& get() { return eng::Engine::current().service<CountingPrompt>(); }
+};
+
 TEST(SceneGlobals, LobbyEntriesAreCountedAndThePromptShowsOnce) {
     ShellWorld w;
+    CountingPrompt::Bound bound;
     w.settle();
     SaveReadInfo* save = SaveReadInfo::Instance();
     EXPECT_EQ(save->DataInfo().GetInRoom, 1) << "start in the lobby";
     go(w, SceneNameType::Floor1, true);
-    EXPECT_EQ(GetHighPraise::get().timesShown(), 0);
+    EXPECT_EQ(CountingPrompt::get().shown, 0);
     go(w, SceneNameType::Nothing, false);
     EXPECT_EQ(save->DataInfo().GetInRoom, 2);
     go(w, SceneNameType::Floor2, true);
-    EXPECT_EQ(GetHighPraise::get().timesShown(), 1) << "leaving the lobby at 2 shows the prompt";
+    EXPECT_EQ(CountingPrompt::get().shown, 1) << "leaving the lobby at 2 shows the prompt";
     EXPECT_EQ(save->DataInfo().GetInRoom, 3);
     go(w, SceneNameType::Nothing, false);
     EXPECT_EQ(save->DataInfo().GetInRoom, 4);
     go(w, SceneNameType::Floor3, true);
-    EXPECT_EQ(GetHighPraise::get().timesShown(), 1);
+    EXPECT_EQ(CountingPrompt::get().shown, 1);
 }
 
 TEST(RoomDarkness, StepsCapsAndNight) {

@@ -10,6 +10,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/framework/analytics/MyFlurry.h"
 #include "game/framework/audio/AudioManager.h"
+#include "game/framework/core/Binding.h"
 #include "game/framework/core/CoroutineUtils.h"
 #include "game/framework/core/DelayToInvoke.h"
 #include "game/framework/core/FindHelper.h"
@@ -17,7 +18,7 @@
 #include "game/framework/core/SoundType.h"
 #include "game/framework/save/SaveReadInfo.h"
 #include "game/framework/shell/DontDestory.h"
-#include "game/framework/shell/GetHighPraise.h"
+#include "game/framework/shell/IRatingPrompt.h"
 #include "game/framework/shell/SceneProperty.h"
 #include "game/play/input/MoveCam.h"
 
@@ -212,7 +213,10 @@ void MyGlobal::onSceneLoaded(SceneNameType scene) {
     }
     const SceneNameType left = manager->lastSceneName;
     if (left == SceneNameType::SelectRoom && save->DataInfo().GetInRoom == 2) {
-        GetHighPraise::HighPraise();
+        if (IRatingPrompt* prompt = Binding<IRatingPrompt>::Get())
+            prompt->HighPraise();
+        else
+            eng::Log::error("MyGlobal: no rating prompt is bound; none shown");
         ++save->DataInfo().GetInRoom;
         save->CreateJson();
     }
