@@ -1,7 +1,11 @@
 #include "app/AppSession.h"
 
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 
+#include "app/ReasonCapture.h"
+#include "app/ScreenObjects.h"
 #include "app/SceneSwitchLog.h"
 #include "app/ScriptRunner.h"
 #include "engine/assets/Resources.h"
@@ -87,16 +91,19 @@ bool AppSession::start(std::string& error) {
         error = "there is no scene '" + scene + "' in " + (eng::Resources::contentRoot() / "scenes").string();
         return false;
     }
-    if (!engine_->scenes().loadSceneNow(scene)) {
-        error = "the scene '" + scene + "' failed to load (run with --log for the reason)";
-        return false;
+    {
+        ReasonCapture reason;
+        if (!engine_->scenes().loadSceneNow(scene)) {
+            error = "the scene '" + scene + "' failed to load: " + reason.text();
+            return false;
+        }
     }
     if (options_.log) switchLog_ = std::make_unique<SceneSwitchLog>();
     if (!options_.script.empty()) {
         script_ = std::make_unique<ScriptRunner>();
+        ReasonCapture reason;
         if (!script_->load(options_.script)) {
-            error =
-                "the script '" + options_.script + "' could not be loaded (run with --log for the reason)";
+            error = "the script '" + options_.script + "' could not be loaded: " + reason.text();
             return false;
         }
         script_->setScreenshotHandler([this](const std::string& name) { pendingShots_.push_back(name); });
@@ -122,11 +129,33 @@ bool AppSession::writeScreenshot(const std::string& name, const eng::Image& imag
     const std::filesystem::path file = std::filesystem::path(options_.screenshots) / safeFileName(name);
     if (!eng::Png::save(image, file)) {
         ++failures_;
+        problems_.push_back("the screenshot '" + file.string() + "' could not be written");
         eng::Log::error("screenshot: cannot write '" + file.string() + "'");
         return false;
     }
     eng::Log::info("screenshot: " + file.string());
+    writeObjects(file);
     return true;
+}
+
+void AppSession::writeObjects(const std::filesystem::path& picture) {
+    std::filesystem::path file = picture;
+    file.replace_extension(".objects.json");
+    const auto entries = ScreenObjects::collect(*engine_, eng::Screen::height());
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << ScreenObjects::toJson(entries, eng::Screen::width(), eng::Screen::height()).dump(1) << "\n";
+    if (!out.flush()) eng::Log::error("screenshot: cannot write '" + file.string() + "'");
+}
+
+int AppSession::finish() {
+    std::vector<std::string> steps = script_ ? script_->failures() : std::vector<std::string>{};
+    if (!steps.empty()) {
+        std::fprintf(stderr, "toytower: %zu script step%s could not run:\n", steps.size(),
+                     steps.size() == 1 ? "" : "s");
+        for (const std::string& line : steps) std::fprintf(stderr, "  %s\n", line.c_str());
+    }
+    for (const std::string& line : problems_) std::fprintf(stderr, "toytower: %s\n", line.c_str());
+    return steps.empty() && failures_ == 0 ? 0 : 1;
 }
 
 bool AppSession::finished() const {

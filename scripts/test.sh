@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is needed, then builds and runs every test in the normal (debug) build, in the
 # AddressSanitizer + UndefinedBehaviorSanitizer build and in the optimised (release) build, so that
-# a fault that shows only with optimisation cannot land.
+# a fault that shows only with optimisation cannot land; one job per core (TOYTOWER_JOBS overrides).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$root/scripts/install-deps.sh"
@@ -14,7 +14,7 @@ for preset in debug asan release; do
   echo "== build: $preset"
   bash scripts/build.sh "$preset"
   echo "== test: $preset"
-  ctest --preset "$preset"
+  ctest --preset "$preset" -j "${TOYTOWER_JOBS:-$(nproc)}"
 done
 echo "== fuzz: short bounded runs"
 bash scripts/fuzz.sh 15

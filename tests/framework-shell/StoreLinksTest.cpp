@@ -22,6 +22,7 @@ namespace {
 class StoreLinks : public ::testing::Test {
 protected:
     StoreLinks() {
+        NativeBridge::Get();  // as the app's native clients make it at launch
         eng::UrlOpener::setBackend([this](const std::string& url) {
             opened.push_back(url);
             return true;

@@ -18,7 +18,6 @@
 #include "game/framework/audio/AudioManager.h"
 #include "game/framework/core/DelayToInvoke.h"
 #include "game/framework/core/MyEvent.h"
-#include "game/framework/native/NativeBridge.h"
 #include "game/framework/save/SaveReadInfo.h"
 #include "game/framework/shell/Loading.h"
 #include "game/framework/shell/MyGlobal.h"
@@ -254,7 +253,8 @@ bool DontDestory::OpenHuaweiMarket(const std::string& appId) {
         return false;
     }
     try {
-        NativeBridge::Get();  // the bridge must exist before any class is opened
+        // Through the engine's native bridge, which the app's native clients set up at launch;
+        // without one the call fails here and is logged below.
         const eng::JavaObject data =
             eng::JavaClass("android.net.Uri")
                 .callStaticAs<eng::JavaObject>("parse", "market://details?id=" + appId);
