@@ -26,13 +26,12 @@ struct LegRun {
     std::string log;
 };
 
-LegRun runLeg(const std::filesystem::path& dir, const std::string& language) {
+LegRun runScript(const std::filesystem::path& dir, const std::string& language, const std::string& script) {
     const std::filesystem::path out = dir / ("run-" + language + ".log");
     const std::string command =
         std::string("\"") + TOYTOWER_BINARY + "\" --headless --act-as-phone --seed 1 --lang " + language +
-        " --log --script \"" + TOYTOWER_CONTENT_DIR + "/scripts/links-exit-panel.json\" --screenshots \"" +
-        (dir / "shots").string() + "\" --data-dir \"" + (dir / "data").string() + "\" > \"" + out.string() +
-        "\" 2>&1";
+        " --log --script \"" + script + "\" --screenshots \"" + (dir / "shots").string() +
+        "\" --data-dir \"" + (dir / "data").string() + "\" > \"" + out.string() + "\" 2>&1";
     LegRun run;
     const int status = std::system(command.c_str());
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -49,6 +48,14 @@ std::vector<std::string> links(const std::string& log) {
         out.push_back(log.substr(from, log.find('\n', from) - from));
     }
     return out;
+}
+
+// From the start screen into Floor1 and a while there, where the prompt would show.
+std::filesystem::path intoFloor1Script(const std::filesystem::path& dir) {
+    const std::filesystem::path script = dir / "into-floor1.json";
+    eng::Files::writeAtomic(script, R"([{"wait": 7.0}, {"tap": "UI/StartBtn"}, {"wait": 4.0},
+        {"tap": "SelectRoom/Lobby/FloorList_IgnoreUI/Content/Floor1"}, {"wait": 5.0}])");
+    return script;
 }
 
 int lobbyEntries(const std::filesystem::path& dir) {
@@ -72,7 +79,8 @@ TEST(LinksTour, TheExitPanelLegRunsInBothLanguagesAndThePromptComesOnce) {
             eng::SettingsStore(dir / "data" / eng::SettingsStore::kFileName)
                 .set("data",
                      R"({"dataVersion": 1, "firstInGame": false, "GetInRoom": 1, "beginnerLead": false})"));
-        const LegRun first = runLeg(dir, c.language);
+        const LegRun first =
+            runScript(dir, c.language, std::string(TOYTOWER_CONTENT_DIR) + "/scripts/links-exit-panel.json");
         ASSERT_EQ(first.status, 0) << first.log;
         EXPECT_EQ(first.log.find("step skipped"), std::string::npos) << first.log;
         EXPECT_NE(first.log.find(std::string("alert shown: ") + c.title), std::string::npos) << first.log;
@@ -92,7 +100,7 @@ TEST(LinksTour, TheExitPanelLegRunsInBothLanguagesAndThePromptComesOnce) {
             EXPECT_TRUE(std::filesystem::is_regular_file(dir / "shots" / (std::string(shot) + ".png")))
                 << shot;
 
-        const LegRun second = runLeg(dir, c.language);
+        const LegRun second = runScript(dir, c.language, intoFloor1Script(dir).string());
         ASSERT_EQ(second.status, 0) << second.log;
         EXPECT_EQ(second.log.find("alert shown"), std::string::npos)
             << "the prompt is shown once per installation";
