@@ -8,9 +8,10 @@
 //   {"key": "Escape"}            pressed for one frame
 //   {"screenshot": "name"}       calls the screenshot handler
 //   {"log": "text"}
-// Screen points are pixels from the bottom-left. A named object is aimed at through the main
-// camera (the centre of its collider bounds, else its position); UI elements under a screen
-// overlay canvas are aimed at their rect's centre directly. A drag to a named object aims at it
+// Screen points are pixels from the bottom-left. A named object is aimed at (the centre of its
+// collider bounds, else its position) through the highest-depth camera drawing to the screen that
+// sees it, else the main camera; UI elements under a screen overlay canvas are aimed at their
+// rect's centre directly. A drag to a named object aims at it
 // again every frame, so it ends on the object even when the view scrolls meanwhile. Call
 // update() once before each frame.
 #include <functional>
@@ -25,6 +26,9 @@
 #include "engine/math/Vector.h"
 
 namespace eng {
+
+class Camera;
+class GameObject;
 
 class InputScript {
 public:
@@ -63,6 +67,7 @@ private:
         std::string text;
     };
 
+    static const Camera* cameraSeeing(const GameObject& object, const Vector3& world);
     static bool parseTarget(const nlohmann::json& j, Target& out);
     bool parseStep(const nlohmann::json& j, Step& out, std::string& error);
     std::optional<Vector2> resolve(Engine& engine, const Target& t);
