@@ -18,9 +18,9 @@
 #include "game/framework/core/SoundType.h"
 #include "game/framework/save/SaveReadInfo.h"
 #include "game/framework/shell/DontDestory.h"
+#include "game/framework/shell/ICameraPath.h"
 #include "game/framework/shell/IRatingPrompt.h"
 #include "game/framework/shell/SceneProperty.h"
-#include "game/play/input/MoveCam.h"
 
 namespace tt {
 
@@ -143,14 +143,15 @@ void MyGlobal::MoveY(bool positive, float duration) {
     const float target = positive ? -1.3f : 0.0f;
     const eng::Ease ease = positive ? eng::Ease::InQuad : eng::Ease::OutQuart;
     eng::Camera* cam = SceneProperty::Instance()->MainCam();
-    eng::Transform* path = MoveCam::Instance()->camPath_Tf();
+    ICameraPath* pan = Binding<ICameraPath>::Get();
+    eng::Transform* path = pan ? pan->PathTransform() : nullptr;
     if (path) {
         eng::Handle<eng::Camera> camHandle(cam);
         camMoveYTween = eng::Tweens::moveY(path, target, duration).setEase(ease).onUpdate([camHandle] {
             if (!camHandle) return;
             eng::Transform* t = camHandle->transform();
             eng::Vector3 p = t->position();
-            p.y = MoveCam::Instance()->GetYPosInLine();
+            if (ICameraPath* pan = Binding<ICameraPath>::Get()) p.y = pan->PathHeightAtCamera();
             t->setPosition(p);
         });
     } else if (cam) {
@@ -208,7 +209,7 @@ void MyGlobal::onSceneLoaded(SceneNameType scene) {
     DontDestory* manager = DontDestory::Instance();
     SaveReadInfo* save = SaveReadInfo::Instance();
     if (scene == SceneNameType::SelectRoom) {
-        ++save->DataInfo().GetInRoom;
+        MyDataInfo::CountUp(save->DataInfo().GetInRoom);
         save->CreateJson();
     }
     const SceneNameType left = manager->lastSceneName;
@@ -217,7 +218,7 @@ void MyGlobal::onSceneLoaded(SceneNameType scene) {
             prompt->HighPraise();
         else
             eng::Log::error("MyGlobal: no rating prompt is bound; none shown");
-        ++save->DataInfo().GetInRoom;
+        MyDataInfo::CountUp(save->DataInfo().GetInRoom);
         save->CreateJson();
     }
     if (isFloor(left)) {
@@ -246,7 +247,7 @@ void MyGlobal::placeCamera(SceneNameType scene) {
         p.x = 0;
     }
     t->setPosition(p);
-    p.y = MoveCam::Instance()->GetYPosInLine();
+    if (ICameraPath* pan = Binding<ICameraPath>::Get()) p.y = pan->PathHeightAtCamera();
     t->setPosition(p);
 }
 
