@@ -39,6 +39,12 @@ json MapWorld::scene(int tiles) {
     objects.push_back({{"name", "Global"},
                        {"components", {{{"type", "MyGlobal"}, {"referenceCamera", "ReferenceCamera"}}}}});
     objects.push_back({{"name", "DontDestory"}, {"components", {{{"type", "DontDestory"}}}}});
+    // A room with pan markers, inactive until a test makes it the active scene.
+    objects.push_back({{"name", "SelectRoom"},
+                       {"active", false},
+                       {"children",
+                        {{{"name", "Left"}, {"position", {-9.6, 0, 0}}},
+                         {{"name", "Right"}, {"position", {9.6, -3.2, 0}}}}}});
 
     auto icon = [](const std::string& name, float x, const std::string& key, bool available) {
         return json{

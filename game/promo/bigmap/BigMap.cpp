@@ -14,6 +14,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/framework/shell/MyGlobal.h"
 #include "game/framework/shell/SceneProperty.h"
+#include "game/play/input/MoveCam.h"
 #include "game/promo/ads/AdMobInterstitialAds.h"
 
 namespace tt {
@@ -77,6 +78,12 @@ void BigMap::ContinueShow() {
     } else {
         eng::Log::warning("BigMap: no main camera to park; the room stays in view beneath the map");
     }
+    // The room's pan would follow the map's drags and could glide the view put back later.
+    if (MoveCam* pan = MoveCam::Existing()) {
+        roomPanWasOn_ = pan->canUse;
+        pan->SetCanUse(false);
+        pan->camTween.kill();
+    }
     open_ = true;
     gameObject()->setActive(true);
 }
@@ -91,9 +98,13 @@ void BigMap::BackToScene() {
         eng::Log::info("BigMap: closed; the room's view is back at " +
                        describe(cam->transform()->position()));
     }
+    if (MoveCam* pan = MoveCam::Existing(); pan && roomPanWasOn_) pan->SetCanUse(true);
+    roomPanWasOn_ = false;
 }
 
 void BigMap::start() {
+    // Each tile is wider than the view, so with two the one moved ahead leaves the view it covered.
+    if (mapeItems.size() == 2) eng::Log::warning("BigMap: a ring of two tiles shows its ends while panning");
     if (eng::Button* b = back_Btn.get()) {
         eng::Handle<BigMap> self(this);
         subscriptions_ += b->onClick.subscribe([self] {

@@ -68,6 +68,7 @@ private:
     bool open_ = false;
     bool opening_ = false;
     bool warnedNoReference_ = false;
+    bool roomPanWasOn_ = false;
     eng::SubscriptionBag subscriptions_;
 };
 
