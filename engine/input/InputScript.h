@@ -51,6 +51,10 @@ public:
     // Where a named object is on screen, by the rules above; nullopt when it cannot be found.
     static std::optional<Vector2> screenPointOf(Engine& engine, const std::string& path);
 
+    // The camera an object is aimed at through: the highest-depth one drawing to the screen that
+    // sees its layer and holds `world` in view, else the main camera (null without one).
+    static const Camera* cameraSeeing(const GameObject& object, const Vector3& world);
+
 private:
     enum class Kind { Wait, WaitFrames, Tap, Drag, Key, Screenshot, Log };
     struct Target {
@@ -67,7 +71,6 @@ private:
         std::string text;
     };
 
-    static const Camera* cameraSeeing(const GameObject& object, const Vector3& world);
     static bool parseTarget(const nlohmann::json& j, Target& out);
     bool parseStep(const nlohmann::json& j, Step& out, std::string& error);
     std::optional<Vector2> resolve(Engine& engine, const Target& t);
