@@ -92,6 +92,7 @@ int fail(const char* what) {
 
 bool drain(AVCodecContext* enc, AVFormatContext* out, AVStream* stream, AVPacket* pkt) {
     while (avcodec_receive_packet(enc, pkt) == 0) {
+        pkt->duration = 1;  // one frame: the container's length then counts the last frame too
         av_packet_rescale_ts(pkt, enc->time_base, stream->time_base);
         pkt->stream_index = stream->index;
         if (av_interleaved_write_frame(out, pkt) < 0) return false;
