@@ -35,7 +35,7 @@ void BM_InsideAdvertFrame(benchmark::State& state) {
             video->play();
             state.ResumeTiming();
         }
-        world.step();  // decode and convert the frame due now
+        world.step();          // decode and convert the frame due now
         render.renderFrame();  // draw the overlay with it
         benchmark::DoNotOptimize(render.screen().pixels.data());
     }

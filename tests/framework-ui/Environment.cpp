@@ -11,5 +11,6 @@ public:
         eng::Resources::setContentRoot(TOYTOWER_CONTENT_DIR);
     }
 };
-[[maybe_unused]] ::testing::Environment* const environment = ::testing::AddGlobalTestEnvironment(new UiEnvironment);
+[[maybe_unused]] ::testing::Environment* const environment =
+    ::testing::AddGlobalTestEnvironment(new UiEnvironment);
 }  // namespace

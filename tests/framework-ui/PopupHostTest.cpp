@@ -82,8 +82,8 @@ TEST(PopupHost, HideRunsFinishHideBeforeTheMaskAndPanelGo) {
     w.world.stepSeconds(0.4);
     std::vector<std::string> order;
     w.game->ShowHideObj(w.panel, false, [&]() {
-        order.push_back(std::string("finishHide, mask ") + (w.mask->activeSelf() ? "on" : "off") + ", panel " +
-                        (w.panel->activeSelf() ? "on" : "off"));
+        order.push_back(std::string("finishHide, mask ") + (w.mask->activeSelf() ? "on" : "off") +
+                        ", panel " + (w.panel->activeSelf() ? "on" : "off"));
     });
     w.world.stepSeconds(0.2);
     EXPECT_TRUE(order.empty()) << "not before the 0.3 s scale";

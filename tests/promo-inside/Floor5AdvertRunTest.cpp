@@ -38,30 +38,34 @@ TEST(Floor5AdvertRun, TheLockPlaysTheBuiltInAdvertToItsEndAndFloor5Opens) {
     const auto dir = testsupport::freshDir("toytower-floor5-advert");
     const auto shots = dir / "shots";
     std::filesystem::create_directories(shots);
-    const std::string command = std::string("'") + TOYTOWER_BINARY + "' --headless --log --no-fill rewarded --seed 7" +
-                                " --content-dir '" + TOYTOWER_CONTENT_DIR + "' --data-dir '" + (dir / "data").string() +
-                                "' --screenshots '" + shots.string() + "' --script '" + TOYTOWER_CONTENT_DIR +
-                                "/scripts/floor5-inside-advert.json' > '" + (dir / "out.txt").string() + "' 2>&1";
+    const std::string command =
+        std::string("'") + TOYTOWER_BINARY + "' --headless --log --no-fill rewarded --seed 7" +
+        " --content-dir '" + TOYTOWER_CONTENT_DIR + "' --data-dir '" + (dir / "data").string() +
+        "' --screenshots '" + shots.string() + "' --script '" + TOYTOWER_CONTENT_DIR +
+        "/scripts/floor5-inside-advert.json' > '" + (dir / "out.txt").string() + "' 2>&1";
     const int status = std::system(command.c_str());
     const std::string out = readAll(dir / "out.txt");
     ASSERT_EQ(status, 0) << out;
 
-    for (const char* line : {"InsideRewardAd: playing, 14 s", "InsideRewardAd: skip hint",
-                             "InsideRewardAd: finished", "InsideRewardAd: closed, reward", "LoadSceneDone Floor5"})
+    for (const char* line :
+         {"InsideRewardAd: playing, 14 s", "InsideRewardAd: skip hint", "InsideRewardAd: finished",
+          "InsideRewardAd: closed, reward", "LoadSceneDone Floor5"})
         EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
     EXPECT_EQ(out.find("step skipped"), std::string::npos) << out;
 
     const auto playing = onScreen(shots, "inside-advert-playing");
     EXPECT_TRUE(shows(playing, "Overlay/InsideRewardAd/ad_panel/video"));
     EXPECT_TRUE(shows(playing, "Overlay/InsideRewardAd/ad_panel/skipBtn/Text"));
-    EXPECT_TRUE(shows(onScreen(shots, "inside-advert-skip-hint"), "Overlay/InsideRewardAd/skipHint_panel/card/giveup"));
+    EXPECT_TRUE(shows(onScreen(shots, "inside-advert-skip-hint"),
+                      "Overlay/InsideRewardAd/skipHint_panel/card/giveup"));
     const auto finished = onScreen(shots, "inside-advert-finished");
     EXPECT_TRUE(shows(finished, "Overlay/InsideRewardAd/finished_panel/card/closeBtn"));
     EXPECT_FALSE(shows(finished, "Overlay/InsideRewardAd/ad_panel/skipBtn")) << "no skip once watched";
     const auto floor5 = onScreen(shots, "inside-advert-floor5");
     EXPECT_FALSE(shows(floor5, "Overlay/InsideRewardAd/ad_panel"));
-    EXPECT_TRUE(std::any_of(floor5.begin(), floor5.end(), [](const std::string& p) { return p.rfind("Floor5/", 0) == 0; }))
-        << "Floor5 is open";
+    EXPECT_TRUE(std::any_of(floor5.begin(), floor5.end(), [](const std::string& p) {
+        return p.rfind("Floor5/", 0) == 0;
+    })) << "Floor5 is open";
 
     // The trailer's frame is on screen: the picture's middle is not the advert's plain backdrop.
     const auto picture = eng::Png::load(shots / "inside-advert-playing.png");

@@ -52,7 +52,8 @@ TEST(InsideAdvert, CdStepPushesALaggingCountBackAndOpensSkippingAfterFiveSeconds
         ad->cd->SetLeftCD(TimeSpan(99));
         ad->CdStep(TimeSpan(c.reported));
         EXPECT_EQ(ad->cd->GetLeftCD().count(), c.leftAfter);
-        EXPECT_EQ(w.text("InsideRewardAd/ad_panel/skipBtn/Text"), c.label) << "the label keeps the reported value";
+        EXPECT_EQ(w.text("InsideRewardAd/ad_panel/skipBtn/Text"), c.label)
+            << "the label keeps the reported value";
         EXPECT_EQ(ad->canSkip, c.canSkip);
     }
 }
@@ -153,11 +154,13 @@ TEST(InsideAdvert, TextsAndPicturesFollowTheLanguage) {
         InsideWorld w({}, /*chinese=*/false);
         EXPECT_EQ(w.text("InsideRewardAd/ad_panel/bar/gameIntro"), "Create your own life story!");
         EXPECT_EQ(w.text("InsideRewardAd/ad_panel/adHint"), "AD");
-        EXPECT_EQ(w.text("InsideRewardAd/skipHint_panel/card/title"), "Watch the full video to get the reward. ");
+        EXPECT_EQ(w.text("InsideRewardAd/skipHint_panel/card/title"),
+                  "Watch the full video to get the reward. ");
         EXPECT_EQ(w.text("InsideRewardAd/skipHint_panel/card/giveup"), "Give up");
         EXPECT_EQ(w.text("InsideRewardAd/skipHint_panel/card/continue"), "Continue");
         EXPECT_EQ(w.text("InsideRewardAd/finished_panel/card/gameName"), "Quillora");
-        for (const char* b : {"InsideRewardAd/ad_panel/bar/downloadBtn", "InsideRewardAd/finished_panel/card/downloadBtn"})
+        for (const char* b :
+             {"InsideRewardAd/ad_panel/bar/downloadBtn", "InsideRewardAd/finished_panel/card/downloadBtn"})
             EXPECT_EQ(w.find(b)->getComponent<eng::UIImage>()->sprite(), w.ad()->downloadSpr_en) << b;
     }
     {

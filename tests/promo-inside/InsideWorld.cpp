@@ -8,12 +8,12 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/AnalyticsSdk.h"
 #include "engine/services/DataPaths.h"
 #include "engine/services/PlatformInfo.h"
 #include "engine/services/UrlOpener.h"
 #include "engine/ui/Button.h"
 #include "engine/video/FixedVideoSource.h"
-#include "engine/platform/AnalyticsSdk.h"
 #include "game/framework/analytics/AnalyticsService.h"
 #include "game/framework/analytics/MyFlurry.h"
 #include "game/framework/audio/AudioManager.h"
@@ -34,14 +34,17 @@ InsideWorld::InsideWorld(ClipSpec clip, bool chinese) {
     AppLanguage::Forget();
     world_ = std::make_unique<eng::TestWorld>(1.0 / 20.0, /*appStartupHooks=*/true);
     eng::Resources::add<eng::TextAsset>(
-        "Config/MyID", std::make_shared<eng::TextAsset>(R"({"Ad_interstitial": "int-unit", "Ad_video": "video-unit",
+        "Config/MyID",
+        std::make_shared<eng::TextAsset>(R"({"Ad_interstitial": "int-unit", "Ad_video": "video-unit",
             "Ad_rewardedInterstitial": "ri-unit"})"));
     eng::UrlOpener::setBackend([this](const std::string& url) {
         links.push_back(url);
         return true;
     });
-    world_->loadScene("Main", {{"objects", {{{"template", "Prefabs/Overlay/Overlay"}, {"name", "Overlay"}}}}});
-    if (!clip.shipped) video()->setSource(std::make_unique<eng::FixedVideoSource>(clip.length, 4, 4, clip.openable));
+    world_->loadScene("Main",
+                      {{"objects", {{{"template", "Prefabs/Overlay/Overlay"}, {"name", "Overlay"}}}}});
+    if (!clip.shipped)
+        video()->setSource(std::make_unique<eng::FixedVideoSource>(clip.length, 4, 4, clip.openable));
     world_->step();
     // The analytics SDK answers its check at once, so events are kept from the first one.
     AnalyticsService::Get().sdk().scriptCheck(eng::AnalyticsSdk::kAvailable, 0ms);

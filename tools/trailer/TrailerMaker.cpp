@@ -4,8 +4,8 @@
 // no timestamps from the clock), so the same program writes the same bytes each time.
 //
 //   toytower_trailer OUT.mp4
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -41,13 +41,13 @@ constexpr int kSegments[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0
 void digit(Canvas& c, int d, int x, int y, int s, Rgb colour) {
     const int w = 4 * s, t = s, h = 7 * s;
     const int bits = kSegments[d];
-    if (bits & 0x01) c.rect(x, y, w, t, colour);                  // a (top)
-    if (bits & 0x02) c.rect(x + w - t, y, t, h / 2 + 1, colour);  // b
+    if (bits & 0x01) c.rect(x, y, w, t, colour);                          // a (top)
+    if (bits & 0x02) c.rect(x + w - t, y, t, h / 2 + 1, colour);          // b
     if (bits & 0x04) c.rect(x + w - t, y + h / 2, t, h / 2 + 1, colour);  // c
-    if (bits & 0x08) c.rect(x, y + h - t, w, t, colour);          // d (bottom)
-    if (bits & 0x10) c.rect(x, y + h / 2, t, h / 2 + 1, colour);  // e
-    if (bits & 0x20) c.rect(x, y, t, h / 2 + 1, colour);          // f
-    if (bits & 0x40) c.rect(x, y + h / 2 - t / 2, w, t, colour);  // g (middle)
+    if (bits & 0x08) c.rect(x, y + h - t, w, t, colour);                  // d (bottom)
+    if (bits & 0x10) c.rect(x, y + h / 2, t, h / 2 + 1, colour);          // e
+    if (bits & 0x20) c.rect(x, y, t, h / 2 + 1, colour);                  // f
+    if (bits & 0x40) c.rect(x, y + h / 2 - t / 2, w, t, colour);          // g (middle)
 }
 
 void drawFrame(Canvas& c, int frame) {
@@ -145,7 +145,8 @@ int main(int argc, char** argv) {
         drawFrame(canvas, i);
         toYuv(canvas, frame);
         frame->pts = i;
-        if (avcodec_send_frame(enc, frame) < 0 || !drain(enc, out, stream, pkt)) return fail("encoding failed");
+        if (avcodec_send_frame(enc, frame) < 0 || !drain(enc, out, stream, pkt))
+            return fail("encoding failed");
     }
     avcodec_send_frame(enc, nullptr);
     if (!drain(enc, out, stream, pkt)) return fail("encoding failed");
