@@ -119,6 +119,16 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
                 return std::nullopt;
             }
             o.seed = s;
+        } else if (arg == "--no-fill") {
+            if (!take(v)) return std::nullopt;
+            if (v != "interstitial" && v != "rewarded" && v != "rewarded-interstitial" && v != "banner" &&
+                v != "all") {
+                error =
+                    "--no-fill needs interstitial, rewarded, rewarded-interstitial, banner or all, got '" +
+                    v + "'";
+                return std::nullopt;
+            }
+            o.noFill.push_back(v);
         } else if (arg == "--window") {
             if (!take(v)) return std::nullopt;
             if (!parseSize(v, o.width, o.height)) {
@@ -154,6 +164,8 @@ std::string Options::helpText() {
            "  --act-as-phone       take the phone's code paths (dialogs, store intents), served\n"
            "                       by the desktop's stand-ins\n"
            "  --seed N             seed of the random numbers, for repeatable runs\n"
+           "  --no-fill FORMAT     the advert stand-in fills no advert of FORMAT (interstitial,\n"
+           "                       rewarded, rewarded-interstitial, banner or all; repeatable)\n"
            "  --version            the program's version\n"
            "  --help               this text\n";
 }

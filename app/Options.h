@@ -23,6 +23,9 @@ struct Options {
     std::optional<long> frames;     // --frames N
     std::optional<double> seconds;  // --seconds S
     std::optional<unsigned long long> seed;
+    // --no-fill FORMAT (repeatable): the stand-in advert SDK fills no advert of these formats
+    // ("interstitial", "rewarded", "rewarded-interstitial", "banner" or "all").
+    std::vector<std::string> noFill;
     int width = 1280;
     int height = 720;
 

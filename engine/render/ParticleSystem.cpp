@@ -25,7 +25,8 @@ void ParticleMain::reflect(FieldTable<ParticleMain>& t) {
         .field("gravityModifier", &ParticleMain::gravityModifier)
         .field("maxParticles", &ParticleMain::maxParticles)
         .field("playOnAwake", &ParticleMain::playOnAwake)
-        .field("simulationSpace", &ParticleMain::simulationSpace);
+        .field("simulationSpace", &ParticleMain::simulationSpace)
+        .field("customSimulationSpace", &ParticleMain::customSimulationSpace);
 }
 void ParticleEmission::reflect(FieldTable<ParticleEmission>& t) {
     t.field("enabled", &ParticleEmission::enabled)
@@ -112,7 +113,12 @@ void ParticleSystem::spawn(int count) {
         const float r = shape.radius * std::sqrt(Random::value());
         const Vector3 offset(std::cos(theta) * r, std::sin(theta) * r, 0.0f);
         Particle p;
-        if (main.simulationSpace == ParticleSimulationSpace::World) {
+        if (const Transform* custom = customSpace()) {
+            const Vector3 at = t->transformPoint(offset);
+            p.position = custom->inverseTransformPoint(at);
+            p.velocity =
+                custom->inverseTransformPoint(at + t->transformDirection(dir) * main.startSpeed) - p.position;
+        } else if (main.simulationSpace == ParticleSimulationSpace::World) {
             p.position = t->transformPoint(offset);
             p.velocity = t->transformDirection(dir) * main.startSpeed;
         } else {
@@ -171,9 +177,38 @@ void ParticleSystem::setParticles(const std::vector<Particle>& particles, int co
     particles_.assign(particles.begin(), particles.begin() + count);
 }
 
+const Transform* ParticleSystem::customSpace() const {
+    return main.simulationSpace == ParticleSimulationSpace::Custom ? main.customSimulationSpace.get()
+                                                                   : nullptr;
+}
+
+Vector3 ParticleSystem::fromSimulationSpace(const Vector3& simulated) const {
+    if (const Transform* custom = customSpace()) return custom->transformPoint(simulated);
+    return main.simulationSpace == ParticleSimulationSpace::World ? simulated
+                                                                  : transform()->transformPoint(simulated);
+}
+
+Vector3 ParticleSystem::toSimulationSpace(const Vector3& world) const {
+    if (const Transform* custom = customSpace()) return custom->inverseTransformPoint(world);
+    return main.simulationSpace == ParticleSimulationSpace::World ? world
+                                                                  : transform()->inverseTransformPoint(world);
+}
+
 Vector3 ParticleSystem::worldPosition(const Particle& p) const {
-    return main.simulationSpace == ParticleSimulationSpace::World ? p.position
-                                                                  : transform()->transformPoint(p.position);
+    return fromSimulationSpace(p.position);
+}
+
+void ParticleSystem::setCustomSimulationSpace(Transform* space) {
+    std::vector<std::pair<Vector3, Vector3>> inWorld;  // position and a point one second ahead
+    inWorld.reserve(particles_.size());
+    for (const Particle& p : particles_)
+        inWorld.emplace_back(fromSimulationSpace(p.position), fromSimulationSpace(p.position + p.velocity));
+    main.simulationSpace = space ? ParticleSimulationSpace::Custom : ParticleSimulationSpace::Local;
+    main.customSimulationSpace = Handle<Transform>(space);
+    for (std::size_t i = 0; i < particles_.size(); ++i) {
+        particles_[i].position = toSimulationSpace(inWorld[i].first);
+        particles_[i].velocity = toSimulationSpace(inWorld[i].second) - particles_[i].position;
+    }
 }
 
 Bounds ParticleSystem::bounds() const {
