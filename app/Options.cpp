@@ -54,6 +54,8 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
             o.fullscreen = true;
         } else if (arg == "--log") {
             o.log = true;
+        } else if (arg == "--stats") {
+            o.stats = true;
         } else if (arg == "--data-dir") {
             if (!take(o.dataDir)) return std::nullopt;
         } else if (arg == "--lang") {
@@ -126,6 +128,8 @@ std::string Options::helpText() {
            "  --window WxH         window or picture size (default 1280x720)\n"
            "  --fullscreen         start in fullscreen (F11 toggles)\n"
            "  --log                print the debug log (off by default)\n"
+           "  --stats              at exit, print the update, draw and present times per frame\n"
+           "                       (mean, 99th percentile, maximum) and the draw calls\n"
            "  --seed N             seed of the random numbers, for repeatable runs\n"
            "  --help               this text\n";
 }

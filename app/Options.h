@@ -16,6 +16,7 @@ struct Options {
     bool headless = false;
     bool fullscreen = false;
     bool log = false;
+    bool stats = false;  // --stats: frame time figures printed at exit
     bool help = false;
     std::optional<long> frames;     // --frames N
     std::optional<double> seconds;  // --seconds S

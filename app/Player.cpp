@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/AppSession.h"
+#include "app/FrameStats.h"
 #include "engine/core/Clock.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
@@ -40,23 +41,28 @@ int Player::run(const Options& options) {
         return 2;
     }
     auto& render = session.engine().service<eng::RenderSystem>();
+    render.useRenderer(window->renderer());
     render.setScreenEveryFrame(true);  // the window shows every frame
-    auto capture = [&window] { return window->capture(); };
+    auto capture = [&render] { return render.captureScreen(); };
+    FrameStats stats;
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     const Uint64 frameTicks = frequency / 60;
     while (!session.finished()) {
         const Uint64 began = SDL_GetPerformanceCounter();
         window->pumpEvents();
         if (window->closeRequested()) break;
-        session.frame([&] {
-            window->present(render.screen());
-            return capture();
-        });
-        window->present(render.screen());
+        if (options.stats) {
+            stats.frame(
+                render, [&] { session.frame(capture); }, [&] { render.present(); });
+        } else {
+            session.frame(capture);
+            render.present();
+        }
         // Vsync paces most displays; this keeps a steady rate where it does not (Xvfb, software).
         const Uint64 spent = SDL_GetPerformanceCounter() - began;
         if (spent < frameTicks) SDL_Delay(static_cast<Uint32>((frameTicks - spent) * 1000 / frequency));
     }
+    if (options.stats) std::fputs(stats.report(window->rendererName()).c_str(), stdout);
     session.engine().quit();
     return session.failures() == 0 ? 0 : 1;
 }
