@@ -85,7 +85,10 @@ bool RenderContext::uprightBox(const Corner* c, Box& box) {
         if (box.at[slot] >= 0) return false;
         box.at[slot] = i;
     }
-    return true;
+    // A quarter turn is upright too, but its texture runs sideways: only a rect whose texture
+    // runs along its edges can be drawn as one.
+    const Corner &tl = c[box.at[0]], &tr = c[box.at[1]], &bl = c[box.at[3]];
+    return std::fabs(tl.uv.y - tr.uv.y) < 1e-6f && std::fabs(tl.uv.x - bl.uv.x) < 1e-6f;
 }
 
 bool RenderContext::copyTurned(const Texture& texture, const Corner* c) {

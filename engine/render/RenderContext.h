@@ -71,7 +71,7 @@ private:
         float x0, y0, x1, y1;
         int at[4];  // corner at the top-left, top-right, bottom-right, bottom-left
     };
-    // True when the four corners make an upright rectangle.
+    // True when the four corners make an upright rectangle with the texture along its edges.
     static bool uprightBox(const Corner* corners, Box& box);
     // Sends a convex polygon; an upright rectangle is snapped to whole pixels and sent corner
     // first at the top-left, the form SDL's software renderer copies as a rectangle.

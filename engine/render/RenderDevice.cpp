@@ -11,6 +11,7 @@ namespace {
 
 constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
 constexpr int kFailed = -2;
+constexpr int kMaxSide = 8192;
 
 // Straight RGBA bytes to ARGB8888 words, premultiplied for render targets. Returns whether every
 // pixel is opaque.
@@ -38,6 +39,13 @@ bool toArgb(const Image& image, bool premultiply, std::vector<std::uint8_t>& out
 }  // namespace
 
 std::unique_ptr<RenderDevice> RenderDevice::software(int width, int height) {
+    // SDL's software blitters index pixels with int offsets; beyond this size they overrun.
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
+        Log::error("render: no " + std::to_string(width) + "x" + std::to_string(height) +
+                   " picture for the software renderer (each side must be 1.." + std::to_string(kMaxSide) +
+                   "); nothing is drawn");
+        return nullptr;
+    }
     std::unique_ptr<RenderDevice> device(new RenderDevice());
     device->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFormat);
     if (!device->surface_) {
@@ -270,14 +278,17 @@ RenderDevice::Upload* RenderDevice::scaledCopy(const Texture& texture, const SDL
     const float fy1 = std::max(c[0].tex_coord.y, c[3].tex_coord.y) * th;
     const int sx = static_cast<int>(std::lround(fx0)), sy = static_cast<int>(std::lround(fy0));
     const int sw = static_cast<int>(std::lround(fx1)) - sx, sh = static_cast<int>(std::lround(fy1)) - sy;
-    // Only whole-texel regions at another size, and copies no larger than the screen twice over.
+    // Only whole-texel regions at another size, and copies of at most twice the target's area (a
+    // room's backdrop drawn across and beyond the screen).
     if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0 || (dw == sw && dh == sh)) return nullptr;
     if (std::fabs(fx0 - static_cast<float>(sx)) > 1e-2f || std::fabs(fy0 - static_cast<float>(sy)) > 1e-2f ||
         std::fabs(fx1 - static_cast<float>(sx + sw)) > 1e-2f ||
         std::fabs(fy1 - static_cast<float>(sy + sh)) > 1e-2f)
         return nullptr;
-    if (dw > 2 * std::max(targetWidth_, 1) || dh > 2 * std::max(targetHeight_, 1) || dw > 4096 || dh > 4096)
-        return nullptr;
+    const long long area = static_cast<long long>(dw) * dh;
+    const long long targetArea =
+        static_cast<long long>(std::max(targetWidth_, 1)) * std::max(targetHeight_, 1);
+    if (area > 2 * targetArea || dw > kMaxSide || dh > kMaxSide) return nullptr;
     const ScaledKey key{texture.uid(), texture.version(), sx, sy, sw, sh, dw, dh};
     auto it = scaled_.find(key);
     if (it == scaled_.end()) {
@@ -303,6 +314,7 @@ RenderDevice::Upload* RenderDevice::scaledCopy(const Texture& texture, const SDL
         copy.opaque = opaque;
         copy.version = texture.version();
         it = scaled_.emplace(key, copy).first;
+        ++scaledMade_;
     }
     it->second.lastUsed = frame_;
     return &it->second;

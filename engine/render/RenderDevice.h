@@ -91,6 +91,8 @@ public:
     void endFrame(std::uint64_t keepFrames = 300);
     std::size_t uploadedTextures() const { return uploads_.size(); }
     std::size_t scaledCopies() const { return scaled_.size(); }
+    // Scaled copies made since the device was made.
+    std::uint64_t scaledCopiesMade() const { return scaledMade_; }
     // Uploads made since the device was made (a texture sent again after a change counts again).
     std::uint64_t uploads() const { return uploadCount_; }
 
@@ -130,6 +132,7 @@ private:
     std::uint64_t drawCalls_ = 0;
     std::uint64_t uploadCount_ = 0;
     bool failureLogged_ = false;
+    std::uint64_t scaledMade_ = 0;
 
     SDL_Texture* batchTexture_ = nullptr;
     SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;

@@ -70,8 +70,7 @@ void RenderSystem::renderFrame() {
             cullCamera(*c);
     }
     if (dev) {
-        dev->beginScreen();
-        dev->fill(Color32{0, 0, 0, 255});
+        clearScreen(*dev, cameras);
         for (Camera* c : cameras)
             if (!c->targetTexture()) renderCamera(*c);
         dev->beginScreen();
@@ -93,15 +92,32 @@ void RenderSystem::renderFrame() {
     lastDrawSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
 }
 
+void RenderSystem::clearScreen(RenderDevice& dev, const std::vector<Camera*>& cameras) {
+    dev.beginScreen();
+    // Black under everything, unless the first screen camera clears the whole screen anyway.
+    for (const Camera* c : cameras) {
+        if (c->targetTexture()) continue;
+        const Rect r = c->pixelRect();
+        const bool clears =
+            c->clearFlags() == CameraClearFlags::SolidColor || c->clearFlags() == CameraClearFlags::Skybox;
+        if (clears && std::lround(r.x) <= 0 && std::lround(r.y) <= 0 &&
+            std::lround(r.x + r.width) >= dev.targetWidth() &&
+            std::lround(r.y + r.height) >= dev.targetHeight())
+            return;
+        break;
+    }
+    dev.fill(Color32{0, 0, 0, 255});
+}
+
 void RenderSystem::drawScreenNow() {
     RenderDevice* dev = device();
     if (!dev) return;
     // Drawing on demand does not change what the frame saw.
     const std::uint64_t stamp = seenStamp_;
     seenStamp_ = 0;
-    dev->beginScreen();
-    dev->fill(Color32{0, 0, 0, 255});
-    for (Camera* c : Camera::allCameras())
+    const std::vector<Camera*> cameras = Camera::allCameras();
+    clearScreen(*dev, cameras);
+    for (Camera* c : cameras)
         if (!c->targetTexture()) renderCamera(*c);
     dev->beginScreen();
     for (auto& pass : overlays_) (*pass)(*dev);

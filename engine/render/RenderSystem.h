@@ -66,6 +66,7 @@ public:
 
 private:
     void drawScreenNow();
+    void clearScreen(RenderDevice& device, const std::vector<Camera*>& cameras);
     void cullCamera(const Camera& camera);
     void finishVisibility();
 
