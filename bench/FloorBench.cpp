@@ -10,6 +10,7 @@
 
 #include "engine/assets/SceneFiles.h"
 #include "engine/core/Log.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/services/DataPaths.h"
@@ -42,10 +43,13 @@ void BM_Floor1Frame(benchmark::State& state) {
             state.SkipWithError("Floor1 was not reached");
             return;
         }
-        std::uint64_t calls = 0;
         auto& render = world.engine().service<eng::RenderSystem>();
         render.setAutoRender(false);
         render.setScreenEveryFrame(true);
+        std::uint64_t calls = 0;
+        render.renderFrame();
+        const std::uint64_t uploadsBefore = render.device() ? render.device()->uploads() : 0;
+        const std::uint64_t copiesBefore = render.device() ? render.device()->scaledCopiesMade() : 0;
         using Clock = std::chrono::steady_clock;
         double update = 0, draw = 0, present = 0;
         for (auto _ : state) {
@@ -66,6 +70,11 @@ void BM_Floor1Frame(benchmark::State& state) {
         state.counters["draw_ms"] = draw / n;
         state.counters["present_ms"] = present / n;
         state.counters["draw_calls"] = static_cast<double>(calls) / n;
+        // Textures sent to the renderer again during the run: none, in a still room.
+        state.counters["uploads"] =
+            static_cast<double>(render.device() ? render.device()->uploads() - uploadsBefore : 0);
+        state.counters["scaled_copies"] =
+            static_cast<double>(render.device() ? render.device()->scaledCopiesMade() - copiesBefore : 0);
     }
     std::filesystem::remove_all(dir);
 }
