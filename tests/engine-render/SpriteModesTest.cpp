@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "RenderFixture.h"
+#include "engine/render/RenderDevice.h"
 
 using namespace eng;
 using rt::RenderWorld;
@@ -74,4 +75,91 @@ TEST_F(RenderWorld, SimpleBoundsFollowPivotScaleAndFlip) {
     b = r->bounds();
     EXPECT_FLOAT_EQ(b.min().x, -1.0f);
     EXPECT_FLOAT_EQ(b.max().x, 1.0f);
+}
+
+TEST_F(RenderWorld, ThinTiledSpriteStillDraws) {
+    // Tiles narrower than a pixel: the texture coordinates of their edges come out a rounding
+    // error outside 0..1, which must not cost the draw.
+    auto tex = Texture::create(4, 20, Color::red);
+    auto* r = world.add<SpriteRenderer>("String");
+    r->setSprite(Sprite::create(tex, Rect(0, 0, 4, 20), {0.5f, 0.0f}, 100.0f));
+    r->setDrawMode(SpriteDrawMode::Tiled);
+    r->setSize({0.1f, 1.65f});
+    r->transform()->setPosition({0, -1.5f, 0});
+    draw();
+    EXPECT_EQ(at(19, 12), rt::c32(Color::red));
+    EXPECT_EQ(at(21, 12), rt::c32(Color::black));
+}
+
+namespace {
+
+// A 2 x 1 unit sprite at 10 pixels per unit: left half red, right half blue, filtered.
+std::shared_ptr<Sprite> pairSprite(FilterMode filter) {
+    auto tex = Texture::create(20, 10, Color::red);
+    tex->setFilterMode(filter);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 10; x < 20; ++x) tex->setPixel(x, y, Color::blue);
+    tex->apply();
+    return Sprite::create(tex, Rect(0, 0, 20, 10), {0.5f, 0.5f}, 10.0f);
+}
+
+}  // namespace
+
+TEST_F(RenderWorld, ScaledSpritesKeepTheirHalvesAndPlaces) {
+    auto* r = world.add<SpriteRenderer>("Pair");
+    r->setSprite(pairSprite(FilterMode::Bilinear));
+    r->transform()->setLocalScale({1.5f, 1.5f, 1});  // 30 x 15 px: x 5..35, y 12.5..27.5
+    draw();
+    EXPECT_EQ(at(6, 20), rt::c32(Color::red));
+    EXPECT_EQ(at(33, 20), rt::c32(Color::blue));
+    EXPECT_EQ(at(4, 20), rt::c32(Color::black));
+    EXPECT_EQ(at(20, 11), rt::c32(Color::black));
+    RenderDevice* device = world.engine().service<RenderSystem>().device();
+    const std::uint64_t copies = device->scaledCopiesMade();
+    world.step(3);
+    EXPECT_EQ(device->scaledCopiesMade(), copies) << "a sprite that keeps its size keeps its copy";
+
+    r->setFlipX(true);  // mirrored, at the same size
+    draw();
+    EXPECT_EQ(at(6, 20), rt::c32(Color::blue));
+    EXPECT_EQ(at(33, 20), rt::c32(Color::red));
+
+    r->transform()->setLocalScale({0.5f, 0.5f, 1});  // 10 x 5 px: x 15..25
+    draw();
+    EXPECT_EQ(at(15, 20), rt::c32(Color::blue));
+    EXPECT_EQ(at(24, 20), rt::c32(Color::red));
+    EXPECT_EQ(at(13, 20), rt::c32(Color::black));
+}
+
+TEST_F(RenderWorld, TurnedSpritesDrawInTheirPlace) {
+    struct Case {
+        float degrees;
+        bool flip;
+        Vector2 redAt, blueAt;  // pixels well inside each half
+    };
+    const Case cases[] = {
+        {90, false, {20, 13}, {20, 27}},   // left half turned down, right half up
+        {-90, false, {20, 27}, {20, 13}},  // the other way round
+        {90, true, {20, 27}, {20, 13}},    // mirrored first, then turned
+        {180, false, {27, 20}, {13, 20}},
+    };
+    auto* r = world.add<SpriteRenderer>("Pair");
+    for (FilterMode filter : {FilterMode::Bilinear, FilterMode::Point}) {
+        r->setSprite(pairSprite(filter));
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.degrees);
+            r->setFlipX(c.flip);
+            r->transform()->setLocalEulerAngles({0, 0, c.degrees});
+            draw();
+            EXPECT_EQ(at(static_cast<int>(c.redAt.x), static_cast<int>(c.redAt.y)), rt::c32(Color::red));
+            EXPECT_EQ(at(static_cast<int>(c.blueAt.x), static_cast<int>(c.blueAt.y)), rt::c32(Color::blue));
+        }
+        // A slanted sprite covers its middle and leaves the corners of its box.
+        r->setFlipX(false);
+        r->transform()->setLocalEulerAngles({0, 0, 30});
+        draw();
+        EXPECT_EQ(at(16, 18), rt::c32(Color::red));
+        EXPECT_EQ(at(24, 22), rt::c32(Color::blue));
+        EXPECT_EQ(at(11, 26), rt::c32(Color::black));
+    }
 }
