@@ -191,7 +191,7 @@ void Transform::setParent(Transform* newParentTf, bool worldPositionStays) {
 
     self->parent_ = newParent;
     markDirty();
-    Engine::current().hierarchyChanged();
+    if (Engine::exists()) Engine::current().hierarchyChanged();
     if (newParent) {
         self->setSceneRecursive(newParent->scene_);
         newParent->children_.push_back(std::move(owned));
@@ -275,7 +275,7 @@ void Transform::setSiblingIndex(int index) {
     c.erase(it);
     index = std::clamp(index, 0, static_cast<int>(c.size()));
     c.insert(c.begin() + index, std::move(owned));
-    Engine::current().hierarchyChanged();
+    if (Engine::exists()) Engine::current().hierarchyChanged();
 }
 
 void Transform::setAsLastSibling() {

@@ -97,7 +97,12 @@ bool RenderContext::copyTurned(const Texture& texture, const Corner* c) {
     const Vector2 p0 = down(c[0].pixel);
     const Vector2 ex = down(c[1].pixel) - p0, ey = down(c[3].pixel) - p0;
     const float w = glm::length(ex), h = glm::length(ey);
+    if (!std::isfinite(w) || !std::isfinite(h) || !std::isfinite(p0.x) || !std::isfinite(p0.y)) return false;
     if (w < kEps || h < kEps || std::fabs(glm::dot(ex, ey)) > 1e-3f * w * h) return false;  // sheared
+    // The copy turns a picture of the drawn size; a huge one goes as triangles instead.
+    const float targetArea =
+        static_cast<float>(device_.targetWidth()) * static_cast<float>(device_.targetHeight());
+    if (w * h > 2.0f * targetArea) return false;
     const float u0 = c[0].uv.x, u1 = c[1].uv.x, v0 = c[0].uv.y, v1 = c[3].uv.y;
     if (c[1].uv.y != v0 || c[3].uv.x != u0) return false;
     // The texture's right and down on screen; the copy turns its rect so that right lies along

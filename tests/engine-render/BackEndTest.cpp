@@ -111,8 +111,11 @@ TEST_F(RenderWorld, RenderTexturesKeepStraightColourOverTransparency) {
 
 TEST(RenderBackEnd, APictureThatCannotBeMadeLeavesALogLineAndFramesGoOn) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
+    struct ScreenBack {
+        ~ScreenBack() { Screen::setSize(1280, 720); }
+    } restore;
     LogCapture log;
-    Screen::setSize(60000, 60000);  // far beyond what SDL makes a surface of
+    Screen::setSize(60000, 60000);  // far beyond what SDL's software renderer can draw
     {
         TestWorld world;
         auto* cam = world.add<Camera>("Camera");
@@ -135,5 +138,4 @@ TEST(RenderBackEnd, APictureThatCannotBeMadeLeavesALogLineAndFramesGoOn) {
         EXPECT_EQ(render.device()->name(), "software");
         EXPECT_EQ(render.captureScreen().width, 64);
     }
-    Screen::setSize(1280, 720);
 }
