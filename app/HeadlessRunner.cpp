@@ -46,7 +46,8 @@ int HeadlessRunner::run(const Options& given) {
         std::fputs(stats.report(device ? device->name() : "missing").c_str(), stdout);
     }
     session.engine().quit();
-    return session.failures() == 0 ? 0 : 1;
+    if (!session.failure().empty()) return 2;  // the reason is already printed
+    return session.finish();
 }
 
 }  // namespace app

@@ -3,8 +3,18 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "engine/services/PlatformInfo.h"
+
+#ifndef TOYTOWER_VERSION
+#define TOYTOWER_VERSION "0.0.0"
+#endif
+
 namespace app {
 namespace {
+
+// A run asked for by number always ends: at most a week of game time, or of frames at 60 a second.
+constexpr double kMaxSeconds = 7.0 * 24 * 3600;
+constexpr long kMaxFrames = 7L * 24 * 3600 * 60;
 
 template <class T>
 bool parseNumber(const std::string& text, T& out) {
@@ -48,6 +58,8 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
         std::string v;
         if (arg == "--help" || arg == "-h") {
             o.help = true;
+        } else if (arg == "--version") {
+            o.version = true;
         } else if (arg == "--headless") {
             o.headless = true;
         } else if (arg == "--fullscreen") {
@@ -58,8 +70,16 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
             o.stats = true;
         } else if (arg == "--data-dir") {
             if (!take(o.dataDir)) return std::nullopt;
+        } else if (arg == "--content-dir") {
+            if (!take(o.contentDir)) return std::nullopt;
         } else if (arg == "--lang") {
             if (!take(o.language)) return std::nullopt;
+            if (eng::PlatformInfo::parseLanguage(o.language) == eng::SystemLanguage::Other) {
+                error = "--lang names no language the app knows, got '" + o.language +
+                        "' (Chinese, ChineseSimplified, ChineseTraditional, English, or a locale code "
+                        "such as zh_CN or en_US)";
+                return std::nullopt;
+            }
         } else if (arg == "--scene") {
             if (!take(o.scene)) return std::nullopt;
         } else if (arg == "--script") {
@@ -69,8 +89,9 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
         } else if (arg == "--frames") {
             long n = 0;
             if (!take(v)) return std::nullopt;
-            if (!parseNumber(v, n) || n < 1) {
-                error = "--frames needs a whole number of at least 1, got '" + v + "'";
+            if (!parseNumber(v, n) || n < 1 || n > kMaxFrames) {
+                error = "--frames needs a whole number from 1 to " + std::to_string(kMaxFrames) + ", got '" +
+                        v + "'";
                 return std::nullopt;
             }
             o.frames = n;
@@ -84,8 +105,9 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
             } catch (...) {
                 s = -1;
             }
-            if (!(s > 0)) {
-                error = "--seconds needs a number above 0, got '" + v + "'";
+            if (!(s > 0) || !(s <= kMaxSeconds)) {  // also refuses inf and nan
+                error = "--seconds needs a number above 0 and at most " +
+                        std::to_string(static_cast<long>(kMaxSeconds)) + ", got '" + v + "'";
                 return std::nullopt;
             }
             o.seconds = s;
@@ -117,6 +139,7 @@ std::string Options::helpText() {
            "Runs Toy Tower in a window, or without one (--headless) for scripted runs.\n"
            "\n"
            "  --data-dir DIR       folder for saves, settings and caches\n"
+           "  --content-dir DIR    the app's content (default: found next to the program)\n"
            "  --lang LANG          language: Chinese, ChineseSimplified, ChineseTraditional, English\n"
            "                       or a locale code such as zh_CN or en_US\n"
            "  --scene NAME         start scene (default: Start if present, else Main)\n"
@@ -131,7 +154,16 @@ std::string Options::helpText() {
            "  --stats              at exit, print the update, draw and present times per frame\n"
            "                       (mean, 99th percentile, maximum) and the draw calls\n"
            "  --seed N             seed of the random numbers, for repeatable runs\n"
+           "  --version            the program's version\n"
            "  --help               this text\n";
+}
+
+std::string Options::versionNumber() {
+    return TOYTOWER_VERSION;
+}
+
+std::string Options::versionText() {
+    return "toytower " + versionNumber();
 }
 
 }  // namespace app

@@ -9,6 +9,7 @@ namespace app {
 
 struct Options {
     std::string dataDir;      // --data-dir
+    std::string contentDir;   // --content-dir; empty: found next to the program
     std::string language;     // --lang (a name or a locale code)
     std::string scene;        // --scene; empty: "Start" when it exists, else "Main"
     std::string script;       // --script FILE
@@ -18,6 +19,7 @@ struct Options {
     bool log = false;
     bool stats = false;  // --stats: frame time figures printed at exit
     bool help = false;
+    bool version = false;
     std::optional<long> frames;     // --frames N
     std::optional<double> seconds;  // --seconds S
     std::optional<unsigned long long> seed;
@@ -27,6 +29,9 @@ struct Options {
     // Parses argv; nullopt with a message in error on a bad or unknown option.
     static std::optional<Options> parse(const std::vector<std::string>& args, std::string& error);
     static std::string helpText();
+    // The program's version ("1.0.0") and the line --version prints ("toytower 1.0.0").
+    static std::string versionNumber();
+    static std::string versionText();
 };
 
 }  // namespace app

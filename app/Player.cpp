@@ -4,9 +4,14 @@
 
 #include <cstdio>
 
+#include "app/AppIcon.h"
 #include "app/AppSession.h"
+#include "app/ContentLocator.h"
+#include "app/FramePacer.h"
 #include "app/FrameStats.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 
@@ -28,6 +33,7 @@ int Player::run(const Options& options) {
         std::fprintf(stderr, "toytower: %s\n", error.c_str());
         return 3;
     }
+    if (auto icon = AppIcon::load(ContentLocator::programDir())) window->setIcon(*icon);
     Options sized = options;
     sized.width = window->width();
     sized.height = window->height();
@@ -36,6 +42,8 @@ int Player::run(const Options& options) {
     // The input module listens to the window from its start.
     session.engine().service<eng::Input>();
 #endif
+    // The real mixer: sound is heard in the player only; without a device it stays silent.
+    session.engine().service<eng::Audio>().openDevice();
     if (!session.start(error)) {
         std::fprintf(stderr, "toytower: %s\n", error.c_str());
         return 2;
@@ -45,10 +53,12 @@ int Player::run(const Options& options) {
     render.setScreenEveryFrame(true);  // the window shows every frame
     auto capture = [&render] { return render.captureScreen(); };
     FrameStats stats;
-    const Uint64 frequency = SDL_GetPerformanceFrequency();
-    const Uint64 frameTicks = frequency / 60;
+    const bool vsync = window->vsync();
+    FramePacer pacer(window->refreshRate());
+    eng::Log::info(vsync ? std::string("player: the display paces the frames (vsync)")
+                         : "player: frames capped at " + std::to_string(static_cast<int>(pacer.hz() + 0.5)) +
+                               " a second");
     while (!session.finished()) {
-        const Uint64 began = SDL_GetPerformanceCounter();
         window->pumpEvents();
         if (window->closeRequested()) break;
         if (options.stats) {
@@ -58,13 +68,11 @@ int Player::run(const Options& options) {
             session.frame(capture);
             render.present();
         }
-        // Vsync paces most displays; this keeps a steady rate where it does not (Xvfb, software).
-        const Uint64 spent = SDL_GetPerformanceCounter() - began;
-        if (spent < frameTicks) SDL_Delay(static_cast<Uint32>((frameTicks - spent) * 1000 / frequency));
+        if (!vsync) pacer.wait();
     }
     if (options.stats) std::fputs(stats.report(window->rendererName()).c_str(), stdout);
     session.engine().quit();
-    return session.failures() == 0 ? 0 : 1;
+    return session.finish();
 }
 
 }  // namespace app

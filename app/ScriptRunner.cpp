@@ -1,10 +1,9 @@
 #include "app/ScriptRunner.h"
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/services/JsonReader.h"
 
 #if __has_include("engine/input/InputScript.h")
 #include "engine/input/InputScript.h"
@@ -23,6 +22,7 @@ struct ScriptRunner::Impl {
     void setHandler(std::function<void(const std::string&)> h) { script.setScreenshotHandler(std::move(h)); }
     void update(eng::Engine& e) { script.update(e); }
     bool finished() const { return script.finished(); }
+    std::vector<std::string> failures() const { return script.failures(); }
 };
 
 bool ScriptRunner::fullInput() {
@@ -32,6 +32,8 @@ bool ScriptRunner::fullInput() {
 #else
 
 // Waits, screenshots and log lines only, until the input module's script runner is there.
+constexpr std::size_t kMaxScriptBytes = std::size_t{4} << 20;
+
 struct ScriptRunner::Impl {
     struct Step {
         enum Kind { Wait, WaitFrames, Screenshot, LogLine } kind;
@@ -46,9 +48,8 @@ struct ScriptRunner::Impl {
     std::function<void(const std::string&)> handler;
 
     bool load(const std::string& path) {
-        std::ifstream in(path);
-        nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-        if (j.is_discarded()) {
+        nlohmann::json j;
+        if (!eng::JsonReader::parseFile(path, j, "script '" + path + "'", kMaxScriptBytes)) {
             eng::Log::error("script: '" + path + "' is missing or not JSON");
             return false;
         }
@@ -72,7 +73,7 @@ struct ScriptRunner::Impl {
                 step.text = s["log"].get<std::string>();
             } else {
                 eng::Log::error("script: '" + path + "' step " + std::to_string(i) +
-                                " is not supported: " + s.dump());
+                                " is not supported: " + eng::JsonReader::quote(s));
                 return false;
             }
             steps.push_back(step);
@@ -100,6 +101,7 @@ struct ScriptRunner::Impl {
         }
     }
     bool finished() const { return index >= steps.size(); }
+    std::vector<std::string> failures() const { return {}; }
 };
 
 bool ScriptRunner::fullInput() {
@@ -121,6 +123,9 @@ void ScriptRunner::update(eng::Engine& engine) {
 }
 bool ScriptRunner::finished() const {
     return impl_->finished();
+}
+std::vector<std::string> ScriptRunner::failures() const {
+    return impl_->failures();
 }
 
 }  // namespace app

@@ -14,6 +14,7 @@
 //                      "component": "Lamp", "fields": { "delay": 2 } } ],
 //     "components": [ ... added to the instance's root ... ],
 //     "children": [ ... added under the instance's root ... ] }
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -31,9 +32,14 @@ class Transform;
 
 class ObjectBuilder {
 public:
-    // Builds one detached subtree from object data; nullptr with ctx.error() on failure.
+    // Builds one detached subtree from object data; nullptr with ctx.error() on failure. A broken
+    // child inside it is left out (logged), never the whole subtree.
     static std::unique_ptr<GameObject> build(const nlohmann::json& data, BuildContext& ctx,
                                              const std::string& parentPath);
+    // As build, but a failure is logged as the object being left out and cleared, so that the
+    // caller goes on with the next object.
+    static std::unique_ptr<GameObject> buildOrSkip(const nlohmann::json& data, BuildContext& ctx,
+                                                   const std::string& parentPath);
     // Builds a template's tree as its own reference scope (paths inside it are relative to its root).
     static std::unique_ptr<GameObject> buildTemplate(const nlohmann::json& templateRoot, BuildContext& ctx,
                                                      const std::string& templateFile);
@@ -44,12 +50,18 @@ public:
 
     static nlohmann::json write(const GameObject& root, WriteContext& w);
 
-    // Puts a detached tree into the world and runs its lifecycle.
-    static GameObject* place(std::unique_ptr<GameObject> root, Transform* parent, Scene* scene);
+    // Puts a detached tree into the world and runs its lifecycle; `arrange`, when given, runs on
+    // the placed root just before that (to set its world pose while nothing has woken yet).
+    static GameObject* place(std::unique_ptr<GameObject> root, Transform* parent, Scene* scene,
+                             const std::function<void(GameObject&)>& arrange = {});
     // Takes ownership of a detached child while building.
     static void adopt(GameObject& parent, std::unique_ptr<GameObject> child);
     static void addRootTo(Scene& scene, std::unique_ptr<GameObject> root);
     static void setActiveFlag(GameObject& object, bool active);
+
+private:
+    static std::unique_ptr<GameObject> buildObject(const nlohmann::json& data, BuildContext& ctx,
+                                                   const std::string& parentPath);
 };
 
 }  // namespace eng

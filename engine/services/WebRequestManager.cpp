@@ -263,7 +263,9 @@ void WebRequestManager::deliver(Transfer& transfer, std::string body) {
         if (Files::writeAtomic(transfer.file, body)) {
             result.file = transfer.file;
         } else {
+            // The answer itself was good: the caller may still use the bytes.
             fail(WebError::File, "cannot write " + transfer.file.string());
+            result.body = std::move(body);
         }
     } else {
         result.body = std::move(body);

@@ -34,6 +34,7 @@ public:
     // Decodes the answer into result.image (RGBA8).
     WebRequest getTexture(const std::string& url, Callback done = {}, WebOptions options = {});
     // Writes the answer to `file` (whole-file atomic write) only when it arrived complete and OK.
+    // When the file cannot be written the error is File and result.body keeps the bytes.
     WebRequest getFile(const std::string& url, std::filesystem::path file, Callback done = {},
                        WebOptions options = {});
 

@@ -24,7 +24,7 @@ const char* webErrorName(WebError error);
 struct WebResult {
     WebError error = WebError::None;
     long status = 0;             // HTTP status, 0 when no answer came
-    std::string body;            // text, or the raw bytes of an image or file; kept on a Status error
+    std::string body;            // text, or the raw bytes of an image; kept on a Status or File error
     Image image;                 // GET texture
     std::filesystem::path file;  // GET to file
     std::string message;         // human-readable cause for logs

@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "LoopbackServer.h"
 #include "Pump.h"
 #include "engine/services/Files.h"
 #include "engine/services/WebRequestManager.h"
+#include "support/LoopbackServer.h"
 
 namespace eng {
 namespace {
@@ -39,7 +39,7 @@ protected:
         return seen.value_or(WebResult{});
     }
 
-    test::LoopbackServer server;
+    testsupport::LoopbackServer server;
     MainThreadQueue queue;
     WebRequestManager web;
 };
@@ -64,7 +64,7 @@ TEST_F(WebRequestTest, GetTextTextureAndFile) {
     WebResult file = run([&](auto done) { return web.getFile(server.url("/png"), target, done); });
     ASSERT_TRUE(file.ok()) << file.message;
     EXPECT_EQ(file.file, target);
-    EXPECT_EQ(Files::read(target), std::optional<std::string>(test::LoopbackServer::pngBytes()));
+    EXPECT_EQ(Files::read(target), std::optional<std::string>(testsupport::LoopbackServer::pngBytes()));
 }
 
 struct FailureCase {
@@ -88,11 +88,14 @@ TEST_F(WebRequestTest, EachFailureKindIsReportedAsItself) {
         {"truncated", "/truncated", WebError::Connection, {}},
         {"garbage image", "/garbage", WebError::Decode, {}, true},
         {"text as image", "/text", WebError::Decode, {}, true},
+        {"redirect to a file URL", "/redirect/file", WebError::Connection, {}},
+        {"redirect loop", "/redirect/loop", WebError::Connection, {}},
     };
     for (const auto& c : cases) {
         std::string url =
-            c.path.empty() ? "http://127.0.0.1:" + std::to_string(test::LoopbackServer::closedPort()) + "/x"
-                           : server.url(c.path);
+            c.path.empty()
+                ? "http://127.0.0.1:" + std::to_string(testsupport::LoopbackServer::closedPort()) + "/x"
+                : server.url(c.path);
         WebResult result = run([&](auto done) {
             return c.texture ? web.getTexture(url, done, c.options) : web.getText(url, done, c.options);
         });
@@ -116,6 +119,22 @@ TEST_F(WebRequestTest, FailedFileDownloadLeavesTheOldFile) {
     WebResult result = run([&](auto done) { return web.getFile(server.url("/missing"), target, done); });
     EXPECT_EQ(result.error, WebError::Status);
     EXPECT_EQ(Files::read(target), std::optional<std::string>("old"));
+}
+
+TEST_F(WebRequestTest, FileDownloadsFollowRedirectsAndKeepTheBytesWhenTheFileCannotBeWritten) {
+    test::TempDir dir;
+    WebResult moved =
+        run([&](auto done) { return web.getFile(server.url("/redirect/good"), dir.path() / "icon", done); });
+    ASSERT_TRUE(moved.ok()) << moved.message;
+    EXPECT_EQ(Files::read(dir.path() / "icon"),
+              std::optional<std::string>(testsupport::LoopbackServer::iconBytes("redirected")));
+
+    // A folder that is a file: nothing can be written under it, whoever runs the test.
+    ASSERT_TRUE(Files::writeAtomic(dir.path() / "blocked", "a file"));
+    WebResult result = run(
+        [&](auto done) { return web.getFile(server.url("/png"), dir.path() / "blocked" / "icon", done); });
+    EXPECT_EQ(result.error, WebError::File);
+    EXPECT_EQ(result.body, testsupport::LoopbackServer::pngBytes());
 }
 
 TEST_F(WebRequestTest, CancelEndsTheRequestAsCancelled) {

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "ShellWorld.h"
 #include "engine/assets/Resources.h"
+#include "engine/assets/Template.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -14,6 +16,7 @@
 #include "game/framework/core/GameObjectPool.h"
 #include "game/framework/core/MyEvent.h"
 #include "game/framework/save/SaveReadInfo.h"
+#include "game/framework/save/StoredSettings.h"
 #include "game/framework/shell/DontDestory.h"
 #include "game/framework/shell/Effect.h"
 #include "game/framework/shell/GetHighPraise.h"
@@ -21,6 +24,7 @@
 #include "game/framework/shell/MyGlobal.h"
 #include "game/framework/shell/MyGlobalLight.h"
 #include "game/framework/shell/ShowSpecial.h"
+#include "support/EventProbe.h"
 
 using namespace tt;
 using shelltest::ShellWorld;
@@ -148,6 +152,26 @@ TEST(SceneGlobals, LobbyEntriesAreCountedAndThePromptShowsOnce) {
     EXPECT_EQ(GetHighPraise::get().timesShown(), 1);
 }
 
+// The count stops at the largest int instead of overflowing, in memory and in the stored text.
+TEST(SceneGlobals, TheLobbyEntryCountStopsAtItsLargestValue) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    for (const int stored : {kMax - 1, kMax}) {
+        SCOPED_TRACE(stored);
+        ShellWorld w;
+        SaveReadInfo* save = SaveReadInfo::Instance();
+        save->DataInfo().GetInRoom = stored;
+        w.settle();
+        EXPECT_EQ(save->DataInfo().GetInRoom, kMax) << "start in the lobby";
+        go(w, SceneNameType::Floor1, true);
+        go(w, SceneNameType::Nothing, false);
+        EXPECT_EQ(save->DataInfo().GetInRoom, kMax);
+        EXPECT_EQ(GetHighPraise::get().timesShown(), 0);
+        const auto text = StoredSettings::get().get(SaveReadInfo::kDataKey);
+        ASSERT_TRUE(text);
+        EXPECT_NE(text->find("\"GetInRoom\": 2147483647"), std::string::npos) << *text;
+    }
+}
+
 TEST(RoomDarkness, StepsCapsAndNight) {
     ShellWorld w;
     w.settle();
@@ -269,7 +293,7 @@ TEST(Effects, StarFliesToItsTargetAndReportsOnce) {
     mover->target_Tf = target->transform();
     mover->speed = 10;  // 0.2 per frame
     int arrived = 0;
-    mover->onMoveFinished.add([&] { ++arrived; });
+    mover->onMoveFinished.addListener([&] { ++arrived; });
     w.step(5);
     EXPECT_NEAR(star->transform()->position().x, 1.0f, 1e-4);
     w.step(10);
@@ -279,6 +303,39 @@ TEST(Effects, StarFliesToItsTargetAndReportsOnce) {
     w.step(10);
     EXPECT_EQ(arrived, 1);
     EXPECT_NEAR(star->transform()->position().x, 2.0f, 1e-4);
+}
+
+// Scene data binds the arrival: the bound listener hears it once, and stays bound, as only the
+// listeners that code added are dropped on arrival.
+TEST(Effects, AStarsArrivalCanBeBoundInSceneData) {
+    ShellWorld w;
+    w.settle();
+    const eng::Template flight({{"name", "Flight"},
+                                {"children",
+                                 {{{"name", "Target"}, {"position", {1, 0, 0}}},
+                                  {{"name", "Probe"}, {"components", {{{"type", "EventProbe"}}}}},
+                                  {{"name", "Star"},
+                                   {"components",
+                                    {{{"type", "Move_Star"},
+                                      {"speed", 10},
+                                      {"target_Tf", "Target"},
+                                      {"onMoveFinished", testsupport::probeListener("Probe")}}}}}}}},
+                               "flight.prefab.json");
+    eng::GameObject* made = eng::instantiate(flight);
+    ASSERT_NE(made, nullptr);
+    auto* star = made->transform()->find("Star")->gameObject()->getComponent<Move_Star>();
+    auto* probe = made->transform()->find("Probe")->gameObject()->getComponent<testsupport::EventProbe>();
+    int codeHeard = 0;
+    star->onMoveFinished.addListener([&] { ++codeHeard; });
+    w.step(10);
+    EXPECT_EQ(probe->heard, 1);
+    EXPECT_EQ(codeHeard, 1);
+    EXPECT_EQ(star->onMoveFinished.persistent().size(), 1u);
+    star->canMove = true;  // a second flight: the scene's listener hears it, the code one is gone
+    star->transform()->setPosition({-1, 0, 0});
+    w.step(20);
+    EXPECT_EQ(probe->heard, 2);
+    EXPECT_EQ(codeHeard, 1);
 }
 
 TEST(Effects, SpecialGlowGrowsTurnsAndSnapsBack) {
