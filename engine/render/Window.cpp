@@ -61,8 +61,9 @@ int Window::height() const {
 
 bool Window::vsync() const {
     SDL_RendererInfo info{};
-    return renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 &&
-           (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    if (!renderer_ || SDL_GetRendererInfo(renderer_, &info) != 0) return false;
+    // SDL's software renderer may report the flag, but its present never waits for the display.
+    return (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
 }
 
 std::string Window::rendererName() const {

@@ -1,13 +1,14 @@
 // The drawing back end: textures go to the renderer once and again only after a change, what
 // cannot show is not drawn, the room darkness dims what is under it, render textures keep
 // straight colour over transparency, and a back end that cannot be made leaves a log line while
-// frames go on.
+// frames go on; a window without a GPU draws in software.
 #include <gtest/gtest.h>
 
 #include "RenderFixture.h"
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/Window.h"
 
 using namespace eng;
 using rt::RenderWorld;
@@ -138,4 +139,39 @@ TEST(RenderBackEnd, APictureThatCannotBeMadeLeavesALogLineAndFramesGoOn) {
         EXPECT_EQ(render.device()->name(), "software");
         EXPECT_EQ(render.captureScreen().width, 64);
     }
+}
+
+// Without a GPU (SDL's dummy video) the window draws with SDL's software renderer, says so, and
+// does not claim to wait for the display, so the player paces its own frames.
+TEST(RenderBackEnd, AWindowWithoutAGpuDrawsInSoftwareAndDoesNotClaimVsync) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    struct ScreenBack {
+        ~ScreenBack() { Screen::setSize(1280, 720); }
+    } restore;
+    LogCapture log;
+    std::string error;
+    Window::Options o;
+    o.width = 64;
+    o.height = 36;
+    auto window = Window::open(o, error);
+    ASSERT_TRUE(window) << error;
+    EXPECT_TRUE(log.contains("drawing with the software renderer"));
+    EXPECT_EQ(window->rendererName(), "software");
+    EXPECT_FALSE(window->vsync());
+    {
+        TestWorld world;
+        auto* cam = world.add<Camera>("Camera");
+        cam->transform()->setPosition({0, 0, -10});
+        cam->setBackgroundColor(Color::blue);
+        auto& render = world.engine().service<RenderSystem>();
+        render.useRenderer(window->renderer());
+        render.setScreenEveryFrame(true);
+        world.step();
+        const Image shot = render.captureScreen();
+        ASSERT_EQ(shot.width, 64);
+        EXPECT_EQ(shot.at(32, 18), (Color32{0, 0, 255, 255}));
+        render.present();
+    }
+    window.reset();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
