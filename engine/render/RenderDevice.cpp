@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/render/LinearScaler.h"
 #include "engine/render/RenderTexture.h"
 
 namespace eng {
@@ -87,6 +88,8 @@ RenderDevice::~RenderDevice() {
         if (slot.texture) SDL_DestroyTexture(slot.texture);
     for (auto& [key, slot] : scaled_)
         if (slot.texture) SDL_DestroyTexture(slot.texture);
+    for (auto& [key, window] : windows_)
+        if (window.upload.texture) SDL_DestroyTexture(window.upload.texture);
     if (renderer_ && !ownsRenderer_) SDL_SetRenderTarget(renderer_, nullptr);
     if (renderer_ && ownsRenderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
@@ -249,26 +252,33 @@ void RenderDevice::draw(const Texture* texture, const SDL_Vertex* vertices, int 
 
 void RenderDevice::drawRect(const Texture* texture, const SDL_Vertex* corners) {
     static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
-    if (texture && software_ && texture->filterMode() != FilterMode::Point)
-        if (Upload* scaled = scaledCopy(*texture, corners)) {
-            // The copy is the rect at its drawn size: texture coordinates run over all of it,
-            // mirrored where the quad's run backwards.
+    if (texture && software_ && texture->filterMode() != FilterMode::Point) {
+        SDL_Rect place{};
+        bool mirrored = false;
+        if (Upload* scaled = scaledCopy(*texture, corners, place, mirrored)) {
+            // The copy is what shows of the rect at its drawn size: texture coordinates run over
+            // all of it, mirrored where the quad's run backwards and the copy is not yet.
             SDL_Vertex v[4];
             std::copy(corners, corners + 4, v);
-            const bool mirrorX = corners[1].tex_coord.x < corners[0].tex_coord.x;
-            const bool mirrorY = corners[3].tex_coord.y < corners[0].tex_coord.y;
+            const bool mirrorX = !mirrored && corners[1].tex_coord.x < corners[0].tex_coord.x;
+            const bool mirrorY = !mirrored && corners[3].tex_coord.y < corners[0].tex_coord.y;
             for (int i = 0; i < 4; ++i) {
                 const bool right = i == 1 || i == 2, bottom = i >= 2;
+                v[i].position.x = static_cast<float>(right ? place.x + place.w : place.x);
+                v[i].position.y = static_cast<float>(bottom ? place.y + place.h : place.y);
                 v[i].tex_coord.x = (right != mirrorX) ? 1.0f : 0.0f;
                 v[i].tex_coord.y = (bottom != mirrorY) ? 1.0f : 0.0f;
             }
             queue(scaled, v, 4, kQuad, 6);
             return;
         }
+        if (place.w < 0) return;  // none of it is on the target
+    }
     draw(texture, corners, 4, kQuad, 6);
 }
 
-RenderDevice::Upload* RenderDevice::scaledCopy(const Texture& texture, const SDL_Vertex* c) {
+RenderDevice::Upload* RenderDevice::scaledCopy(const Texture& texture, const SDL_Vertex* c, SDL_Rect& place,
+                                               bool& mirrored) {
     const int dw = static_cast<int>(c[1].position.x - c[0].position.x);
     const int dh = static_cast<int>(c[3].position.y - c[0].position.y);
     const float tw = static_cast<float>(texture.width()), th = static_cast<float>(texture.height());
@@ -278,22 +288,27 @@ RenderDevice::Upload* RenderDevice::scaledCopy(const Texture& texture, const SDL
     const float fy1 = std::max(c[0].tex_coord.y, c[3].tex_coord.y) * th;
     const int sx = static_cast<int>(std::lround(fx0)), sy = static_cast<int>(std::lround(fy0));
     const int sw = static_cast<int>(std::lround(fx1)) - sx, sh = static_cast<int>(std::lround(fy1)) - sy;
-    // Only whole-texel regions at another size, and copies of at most twice the target's area (a
-    // room's backdrop drawn across and beyond the screen).
+    // Only whole-texel regions at another size.
     if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0 || (dw == sw && dh == sh)) return nullptr;
     if (std::fabs(fx0 - static_cast<float>(sx)) > 1e-2f || std::fabs(fy0 - static_cast<float>(sy)) > 1e-2f ||
         std::fabs(fx1 - static_cast<float>(sx + sw)) > 1e-2f ||
         std::fabs(fy1 - static_cast<float>(sy + sh)) > 1e-2f)
         return nullptr;
+    const Image& pixels = texture.image();
+    if (!pixels.valid() || sx + sw > pixels.width || sy + sh > pixels.height) return nullptr;
+    const ScaledKey key{texture.uid(), texture.version(), sx, sy, sw, sh, dw, dh};
+    // Copies of at most twice the target's area; larger rects (a room's backdrop drawn across
+    // and far beyond the screen) are scaled only where they show.
     const long long area = static_cast<long long>(dw) * dh;
     const long long targetArea =
         static_cast<long long>(std::max(targetWidth_, 1)) * std::max(targetHeight_, 1);
-    if (area > 2 * targetArea || dw > kMaxSide || dh > kMaxSide) return nullptr;
-    const ScaledKey key{texture.uid(), texture.version(), sx, sy, sw, sh, dw, dh};
+    if (area > 2 * targetArea) {
+        mirrored = true;
+        return windowCopy(texture, key, c, place);
+    }
+    place = {static_cast<int>(c[0].position.x), static_cast<int>(c[0].position.y), dw, dh};
     auto it = scaled_.find(key);
     if (it == scaled_.end()) {
-        const Image& pixels = texture.image();
-        if (!pixels.valid() || sx + sw > pixels.width || sy + sh > pixels.height) return nullptr;
         Image region = Image::filled(sw, sh);
         for (int row = 0; row < sh; ++row)
             std::memcpy(region.data(0, row), pixels.data(sx, sy + row), static_cast<std::size_t>(sw) * 4);
@@ -318,6 +333,47 @@ RenderDevice::Upload* RenderDevice::scaledCopy(const Texture& texture, const SDL
     }
     it->second.lastUsed = frame_;
     return &it->second;
+}
+
+RenderDevice::Upload* RenderDevice::windowCopy(const Texture& texture, const ScaledKey& key,
+                                               const SDL_Vertex* c, SDL_Rect& place) {
+    const auto [uid, version, sx, sy, sw, sh, dw, dh] = key;
+    const int x0 = static_cast<int>(c[0].position.x), y0 = static_cast<int>(c[0].position.y);
+    // What the target shows of the rect, in the rect's own pixels: from (left, top) to before
+    // (right, bottom).
+    const int left = std::max(0, -x0), top = std::max(0, -y0);
+    const int right = std::min(dw, targetWidth_ - x0), bottom = std::min(dh, targetHeight_ - y0);
+    if (right <= left || bottom <= top) {
+        place = {0, 0, -1, -1};
+        return nullptr;
+    }
+    const bool mirrorX = c[1].tex_coord.x < c[0].tex_coord.x, mirrorY = c[3].tex_coord.y < c[0].tex_coord.y;
+    Window& window = windows_[WindowKey{key, mirrorX, mirrorY}];
+    const SDL_Rect& a = window.area;
+    const bool covered =
+        window.upload.texture && a.x <= left && a.y <= top && a.x + a.w >= right && a.y + a.h >= bottom;
+    if (!covered) {
+        // A margin of a quarter of the target on each side, so that a slow pan reuses it.
+        const int mx = targetWidth_ / 4, my = targetHeight_ / 4;
+        const int ax = std::max(0, left - mx), ay = std::max(0, top - my);
+        const SDL_Rect area{ax, ay, std::min(dw, right + mx) - ax, std::min(dh, bottom + my) - ay};
+        const Image& pixels = texture.image();
+        Image region = Image::filled(sw, sh);
+        for (int row = 0; row < sh; ++row)
+            std::memcpy(region.data(0, row), pixels.data(sx, sy + row), static_cast<std::size_t>(sw) * 4);
+        const Image scaled = LinearScaler::window(region, dw, dh, area, mirrorX, mirrorY);
+        if (!scaled.valid() || !upload(window.upload, scaled, SDL_TEXTUREACCESS_STATIC, false)) {
+            if (window.upload.texture) SDL_DestroyTexture(window.upload.texture);
+            windows_.erase(WindowKey{key, mirrorX, mirrorY});
+            return nullptr;  // SDL's own scaling draws it instead
+        }
+        window.area = area;
+        window.upload.version = version;
+        ++scaledMade_;
+    }
+    window.upload.lastUsed = frame_;
+    place = {x0 + window.area.x, y0 + window.area.y, window.area.w, window.area.h};
+    return &window.upload;
 }
 
 void RenderDevice::queue(Upload* slot, const SDL_Vertex* vertices, int vertexCount, const int* indices,
@@ -424,6 +480,14 @@ void RenderDevice::endFrame(std::uint64_t keepFrames) {
         if (frame_ - it->second.lastUsed > 30) {
             SDL_DestroyTexture(it->second.texture);
             it = scaled_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = windows_.begin(); it != windows_.end();) {
+        if (frame_ - it->second.upload.lastUsed > 30) {
+            SDL_DestroyTexture(it->second.upload.texture);
+            it = windows_.erase(it);
         } else {
             ++it;
         }

@@ -90,7 +90,7 @@ public:
     // Frees the uploads of textures that were not drawn in the last `frames` calls of this.
     void endFrame(std::uint64_t keepFrames = 300);
     std::size_t uploadedTextures() const { return uploads_.size(); }
-    std::size_t scaledCopies() const { return scaled_.size(); }
+    std::size_t scaledCopies() const { return scaled_.size() + windows_.size(); }
     // Scaled copies made since the device was made.
     std::uint64_t scaledCopiesMade() const { return scaledMade_; }
     // Uploads made since the device was made (a texture sent again after a change counts again).
@@ -109,11 +109,21 @@ private:
     };
 
     using ScaledKey = std::tuple<std::uint64_t, unsigned, int, int, int, int, int, int>;
+    // A rect far larger than the target is scaled only around the part the target shows.
+    struct Window {
+        Upload upload;
+        SDL_Rect area{};  // of the rect at its drawn size, pixels from its top-left
+    };
+    using WindowKey = std::tuple<ScaledKey, bool, bool>;  // and mirrored in x, in y
 
     RenderDevice() = default;
     void setUp();
     Upload* sourceOf(const Texture& texture);
-    Upload* scaledCopy(const Texture& texture, const SDL_Vertex* corners);
+    // The rect's texels at its drawn size, drawn over `place` (target pixels); null when SDL
+    // scales it itself. An empty `place`: nothing of it shows.
+    Upload* scaledCopy(const Texture& texture, const SDL_Vertex* corners, SDL_Rect& place, bool& mirrored);
+    Upload* windowCopy(const Texture& texture, const ScaledKey& key, const SDL_Vertex* corners,
+                       SDL_Rect& place);
     void queue(Upload* slot, const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount);
     Upload* targetOf(RenderTexture& texture);
     bool upload(Upload& slot, const Image& pixels, int access, bool premultiply);
@@ -125,6 +135,7 @@ private:
     std::unordered_map<std::uint64_t, Upload> uploads_;  // by texture uid
     std::unordered_map<std::uint64_t, Upload> targets_;
     std::map<ScaledKey, Upload> scaled_;  // by texture, version, texel rect and drawn size
+    std::map<WindowKey, Window> windows_;
     RenderTexture* target_ = nullptr;
     int targetWidth_ = 0;
     int targetHeight_ = 0;

@@ -1,6 +1,10 @@
 // Sprite renderer draw modes: sliced keeps its borders at their pixel size over any size, tiled
-// repeats the sprite at its own size; bounds follow the drawn size, pivot and transform.
+// repeats the sprite at its own size; bounds follow the drawn size, pivot and transform; scaled
+// sprites, a backdrop far larger than the target and turned sprites draw in their places.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include "RenderFixture.h"
 #include "engine/render/RenderDevice.h"
@@ -129,6 +133,43 @@ TEST_F(RenderWorld, ScaledSpritesKeepTheirHalvesAndPlaces) {
     EXPECT_EQ(at(15, 20), rt::c32(Color::blue));
     EXPECT_EQ(at(24, 20), rt::c32(Color::red));
     EXPECT_EQ(at(13, 20), rt::c32(Color::black));
+}
+
+// A backdrop stretched far past the target is scaled only where the target shows it: the part
+// shown is the right part of the whole stretched picture, mirrored when flipped, and a small
+// move keeps the scaled part it has.
+TEST_F(RenderWorld, ABackdropFarLargerThanTheTargetShowsTheRightPartOfItself) {
+    auto tex = Texture::create(2, 1);
+    tex->setPixel(0, 0, Color::red);
+    tex->setPixel(1, 0, Color::blue);
+    tex->apply();
+    auto* r = world.add<SpriteRenderer>("Backdrop");
+    r->setSprite(Sprite::create(tex, Rect(0, 0, 2, 1), {0.5f, 0.5f}, 1.0f));
+    r->transform()->setLocalScale({8, 8, 1});  // 160 x 80 px over the 40 x 40 target: x -60..100
+    // Bilinear across the two texels: the share of blue at drawn column X of 160.
+    auto expected = [](int drawnX) {
+        const float blue = std::clamp((drawnX + 0.5f) * 2.0f / 160.0f - 0.5f, 0.0f, 1.0f);
+        return Color32{static_cast<std::uint8_t>(std::lround(255 * (1 - blue))), 0,
+                       static_cast<std::uint8_t>(std::lround(255 * blue)), 255};
+    };
+    auto near = [](Color32 a, Color32 b) {
+        return std::abs(a.r - b.r) <= 3 && std::abs(a.g - b.g) <= 3 && std::abs(a.b - b.b) <= 3 && a.a == b.a;
+    };
+    draw();
+    for (int x : {0, 20, 39}) EXPECT_TRUE(near(at(x, 20), expected(x + 60))) << "column " << x;
+
+    RenderDevice* device = world.engine().service<RenderSystem>().device();
+    const std::uint64_t copies = device->scaledCopiesMade();
+    EXPECT_GT(copies, 0u) << "scaled once and kept, not by SDL in every frame";
+    r->transform()->setPosition({0.5f, 0, 0});  // 5 px to the right
+    draw();
+    for (int x : {0, 20, 39}) EXPECT_TRUE(near(at(x, 20), expected(x + 55))) << "moved, column " << x;
+    EXPECT_EQ(device->scaledCopiesMade(), copies) << "a small move keeps the scaled part";
+
+    r->setFlipX(true);
+    draw();
+    for (int x : {0, 20, 39})
+        EXPECT_TRUE(near(at(x, 20), expected(159 - (x + 55)))) << "flipped, column " << x;
 }
 
 TEST_F(RenderWorld, TurnedSpritesDrawInTheirPlace) {
