@@ -68,6 +68,8 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
             o.log = true;
         } else if (arg == "--act-as-phone") {
             o.actAsPhone = true;
+        } else if (arg == "--stats") {
+            o.stats = true;
         } else if (arg == "--data-dir") {
             if (!take(o.dataDir)) return std::nullopt;
         } else if (arg == "--content-dir") {
@@ -163,6 +165,8 @@ std::string Options::helpText() {
            "  --log                print the debug log (off by default)\n"
            "  --act-as-phone       take the phone's code paths (dialogs, store intents), served\n"
            "                       by the desktop's stand-ins\n"
+           "  --stats              at exit, print the update, draw and present times per frame\n"
+           "                       (mean, 99th percentile, maximum) and the draw calls\n"
            "  --seed N             seed of the random numbers, for repeatable runs\n"
            "  --no-fill FORMAT     the advert stand-in fills no advert of FORMAT (interstitial,\n"
            "                       rewarded, rewarded-interstitial, banner or all; repeatable)\n"

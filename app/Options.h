@@ -18,6 +18,7 @@ struct Options {
     bool fullscreen = false;
     bool log = false;
     bool actAsPhone = false;  // --act-as-phone: the phone code paths, served by the stand-ins
+    bool stats = false;  // --stats: frame time figures printed at exit
     bool help = false;
     bool version = false;
     std::optional<long> frames;     // --frames N

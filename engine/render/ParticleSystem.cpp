@@ -10,7 +10,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/math/Mathf.h"
-#include "engine/render/Raster.h"
 #include "engine/render/RenderContext.h"
 
 namespace eng {
@@ -225,7 +224,11 @@ Bounds ParticleSystem::bounds() const {
 void ParticleSystem::render(RenderContext& context) {
     if (particles_.empty()) return;
     const Color tint = material()->color();
-    const Effect::Shader shader = prepareShader(context);
+    const Texture* texture = sprite && sprite->texture() ? sprite->texture().get() : nullptr;
+    // The sprite's texture through the material, once for every particle; a tinted pass keeps
+    // its tint under each particle's colour.
+    std::vector<DrawPass> passes;
+    if (texture) passes = materialPasses(context, *texture, Color::white);
     for (const Particle& p : particles_) {
         const float t = std::clamp(1.0f - p.remainingLifetime / p.startLifetime, 0.0f, 1.0f);
         Color colour = p.startColor * tint;
@@ -236,21 +239,20 @@ void ParticleSystem::render(RenderContext& context) {
             size *= sizeOverLifetime.start + (sizeOverLifetime.end - sizeOverLifetime.start) * t;
         if (size <= 0.0f || colour.a <= 0.0f) continue;
         const Vector3 at = worldPosition(p);
-        if (sprite && sprite->texture()) {
-            const Texture& tex = *sprite->texture();
+        if (texture) {
             const Rect r = sprite->rect();
+            const float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
             QuadDraw q;
             q.localToWorld = glm::translate(Matrix4(1.0f), at);
             q.local = Rect(-size * 0.5f, -size * 0.5f, size, size);
-            q.uv =
-                Rect(r.x / static_cast<float>(tex.width()), r.y / static_cast<float>(tex.height()),
-                     r.width / static_cast<float>(tex.width()), r.height / static_cast<float>(tex.height()));
-            q.texture = &tex;
-            q.tint = colour;
-            q.shader = &shader;
-            Raster::drawQuad(context, q);
+            q.uv = Rect(r.x / tw, r.y / th, r.width / tw, r.height / th);
+            for (const DrawPass& pass : passes) {
+                q.texture = pass.texture;
+                q.tint = pass.tint * colour;
+                context.drawQuad(q, pass.clip);
+            }
         } else {
-            Raster::drawDisc(context, at, size * 0.5f, colour);
+            context.drawDisc(at, size * 0.5f, colour);
         }
     }
 }
