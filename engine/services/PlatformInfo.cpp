@@ -168,7 +168,8 @@ LocalTime PlatformInfo::localTime() {
                 s.anchorEngine = engine;
                 s.anchorTime = 0;
             }
-            const double elapsed = std::floor(now - s.anchorTime);
+            // Frame deltas add up with rounding (twenty steps of 0.05 s are a hair under one second).
+            const double elapsed = std::floor(now - s.anchorTime + 1e-6);
             return LocalTime::fromSeconds(s.fixedTime->toSeconds() + static_cast<long long>(elapsed));
         }
     }
