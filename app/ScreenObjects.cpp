@@ -1,5 +1,7 @@
 #include "app/ScreenObjects.h"
 
+#include <utility>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -44,8 +46,9 @@ float rounded(float v) {
 std::vector<ScreenObjects::Entry> ScreenObjects::collect(eng::Engine& engine, int height) {
     std::vector<Entry> out;
     const eng::Camera* main = eng::Camera::main();
-    auto add = [&](const eng::GameObject& o, const char* kind, const eng::Bounds& b, const eng::Camera* cam) {
-        out.push_back({o.path(), kind, toPicture(b, cam, height)});
+    auto add = [&](const eng::GameObject& o, const char* kind, const eng::Bounds& b, const eng::Camera* cam,
+                   std::string text = {}) {
+        out.push_back({o.path(), kind, toPicture(b, cam, height), std::move(text)});
     };
     for (eng::Collider* c : engine.findObjectsOfType<eng::Collider>())
         if (main) add(*c->gameObject(), "collider", c->bounds(), main);
@@ -59,18 +62,20 @@ std::vector<ScreenObjects::Entry> ScreenObjects::collect(eng::Engine& engine, in
         add(*g->gameObject(), "ui", g->bounds(), cam);
     }
     for (eng::TextMesh* t : engine.findObjectsOfType<eng::TextMesh>())
-        if (main) add(*t->gameObject(), "text", t->bounds(), main);
+        if (main) add(*t->gameObject(), "text", t->bounds(), main, t->text());
     return out;
 }
 
 nlohmann::json ScreenObjects::toJson(const std::vector<Entry>& entries, int width, int height) {
     nlohmann::json objects = nlohmann::json::array();
-    for (const Entry& e : entries)
-        objects.push_back(
-            {{"path", e.path},
-             {"kind", e.kind},
-             {"rect",
-              {rounded(e.rect.x), rounded(e.rect.y), rounded(e.rect.width), rounded(e.rect.height)}}});
+    for (const Entry& e : entries) {
+        nlohmann::json o = {
+            {"path", e.path},
+            {"kind", e.kind},
+            {"rect", {rounded(e.rect.x), rounded(e.rect.y), rounded(e.rect.width), rounded(e.rect.height)}}};
+        if (e.kind == "text") o["text"] = e.text;
+        objects.push_back(std::move(o));
+    }
     return {{"width", width}, {"height", height}, {"objects", objects}};
 }
 
