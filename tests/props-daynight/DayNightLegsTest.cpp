@@ -91,58 +91,47 @@ void expectDarker(const LegRun& r, const std::string& night, const std::string& 
     EXPECT_LT(n, d * 0.85) << night << " is not darker than " << day;
 }
 
-class DayNightLegs : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        dir_ = testsupport::freshDir("tt-daynight-legs");
-        std::vector<std::future<LegRun>> runs;
-        for (const char* leg : {"floor1-daynight", "floor3-daynight", "floor5-daynight"})
-            for (const char* lang : {"zh", "en"})
-                runs.push_back(
-                    std::async(std::launch::async, [leg, lang] { return runLeg(dir_, leg, lang); }));
-        for (auto& r : runs) results_.push_back(r.get());
-    }
-    static void TearDownTestSuite() {
+// Runs one leg in Chinese and in English at once; each test runs its own leg only (ctest runs
+// every test in a process of its own).
+struct Legs {
+    Legs() = default;
+    Legs(const Legs&) = delete;
+    Legs& operator=(const Legs&) = delete;
+    fs::path dir;
+    std::vector<LegRun> runs;  // zh, en
+    ~Legs() {
         std::error_code ec;
-        fs::remove_all(dir_, ec);
+        fs::remove_all(dir, ec);
     }
-    // 0..1: floor1 zh, en; 2..3: floor3; 4..5: floor5.
-    static const LegRun& leg(int index) { return results_[static_cast<std::size_t>(index)]; }
-
-    static inline fs::path dir_;
-    static inline std::vector<LegRun> results_;
 };
 
-TEST_F(DayNightLegs, EveryLegRunsAloneToItsEnd) {
-    for (const LegRun& r : results_) {
+// Fills `legs` (kept by the caller: its folder goes with it).
+void runBoth(const std::string& leg, Legs& legs) {
+    legs.dir = testsupport::freshDir("tt-daynight-" + leg);
+    auto zh = std::async(std::launch::async, [&] { return runLeg(legs.dir, leg, "zh"); });
+    auto en = std::async(std::launch::async, [&] { return runLeg(legs.dir, leg, "en"); });
+    legs.runs = {zh.get(), en.get()};
+    for (const LegRun& r : legs.runs) {
         EXPECT_EQ(r.status, 0) << r.log.substr(0, 4000);
         EXPECT_EQ(r.log.find("step skipped"), std::string::npos) << r.shots;
         EXPECT_EQ(r.log.find("ChangeWeather:"), std::string::npos) << "no broken switch data";
     }
 }
 
-TEST_F(DayNightLegs, Floor1sDigitalClockBlinksAndTurnsItsMinute) {
-    for (int i : {0, 1}) {
-        const LegRun& r = leg(i);
+TEST(DayNightLegs, Floor1ClocksSunAndMoon) {
+    Legs legs;
+    runBoth("floor1-daynight", legs);
+    const std::vector<LegRun>& runs = legs.runs;
+    for (const LegRun& r : runs) {
+        // The digital clock: the colon shown at the tick, hidden half a second later, then the
+        // next minute.
         EXPECT_EQ(clockText(r, "floor1-clock"), "10:08");
         EXPECT_EQ(clockText(r, "floor1-clock-blink"), "10<color=#00000000>:</color>08");
         std::string next = clockText(r, "floor1-clock-next-minute");
         if (const auto at = next.find("<color=#00000000>:</color>"); at != std::string::npos)
             next.replace(at, std::string("<color=#00000000>:</color>").size(), ":");
         EXPECT_EQ(next, "10:09");
-    }
-}
-
-TEST_F(DayNightLegs, TheTalkingClockSaysTheTimeInTheAppsLanguage) {
-    // Tapped at 10:09:01.
-    EXPECT_EQ(spoken(leg(0).log),
-              (std::vector<std::string>{"sd_time", "sd_10", "sd_dian", "sd_9", "sd_fen"}));
-    EXPECT_EQ(spoken(leg(1).log), (std::vector<std::string>{"en_sd_now", "en_sd_10", "en_sd_9", "en_sd_am"}));
-}
-
-TEST_F(DayNightLegs, TheSunAndTheMoonSwitchTheBuildingAndNightIsDarker) {
-    for (int i : {0, 1}) {
-        const LegRun& r = leg(i);
+        // The sun, then the moon on Floor2, stand where a finger finds them; night is darker.
         for (const std::string shot :
              {"floor1-clock", "floor1-to-night", "floor1-night", "floor2-night", "floor2-day"}) {
             const std::string body =
@@ -152,18 +141,24 @@ TEST_F(DayNightLegs, TheSunAndTheMoonSwitchTheBuildingAndNightIsDarker) {
         EXPECT_FALSE(object(objects(r, "floor1-talking-clock"), "Floor1/TalkingClock").is_null());
         expectDarker(r, "floor1-night", "floor1-clock");
         expectDarker(r, "floor2-night", "floor2-day");
-        const double mid = brightness(r, "floor1-to-night");
-        EXPECT_LT(mid, brightness(r, "floor1-clock")) << "mid-fade";
+        EXPECT_LT(brightness(r, "floor1-to-night"), brightness(r, "floor1-clock")) << "mid-fade";
     }
+    // The talking clock, tapped at 10:09:01, in the app's language.
+    EXPECT_EQ(spoken(runs[0].log),
+              (std::vector<std::string>{"sd_time", "sd_10", "sd_dian", "sd_9", "sd_fen"}));
+    EXPECT_EQ(spoken(runs[1].log),
+              (std::vector<std::string>{"en_sd_now", "en_sd_10", "en_sd_9", "en_sd_am"}));
 }
 
-TEST_F(DayNightLegs, Floor3sSunDriftsAsTheRoomPansRight) {
-    for (int i : {2, 3}) {
-        const json before = object(objects(leg(i), "floor3-sun-start"), "Floor3/DayNight/SunMoon/Body");
-        const json after = object(objects(leg(i), "floor3-sun-drifted"), "Floor3/DayNight/SunMoon/Body");
+TEST(DayNightLegs, Floor3sSunDriftsAsTheRoomPansRight) {
+    Legs legs;
+    runBoth("floor3-daynight", legs);
+    for (const LegRun& r : legs.runs) {
+        const json before = object(objects(r, "floor3-sun-start"), "Floor3/DayNight/SunMoon/Body");
+        const json after = object(objects(r, "floor3-sun-drifted"), "Floor3/DayNight/SunMoon/Body");
         ASSERT_FALSE(before.is_null() || after.is_null());
-        // On screen the room moved left by the pan and the sun drifted right by less: it ends
-        // further left in the picture than it started, but still in view.
+        // The room moved left by the pan and the sun drifted right by less: it ends further left
+        // in the picture than it started, but still in view.
         const double x0 = before["rect"][0].get<double>();
         const double x1 = after["rect"][0].get<double>();
         EXPECT_LT(x1, x0);
@@ -171,10 +166,12 @@ TEST_F(DayNightLegs, Floor3sSunDriftsAsTheRoomPansRight) {
     }
 }
 
-TEST_F(DayNightLegs, Floor5sWallSwitchBringsTheNight) {
-    for (int i : {4, 5}) {
-        EXPECT_FALSE(object(objects(leg(i), "floor5-night"), "Floor5/DayNight/WallSwitch").is_null());
-        expectDarker(leg(i), "floor5-night", "floor5-day");
+TEST(DayNightLegs, Floor5sWallSwitchBringsTheNight) {
+    Legs legs;
+    runBoth("floor5-daynight", legs);
+    for (const LegRun& r : legs.runs) {
+        EXPECT_FALSE(object(objects(r, "floor5-night"), "Floor5/DayNight/WallSwitch").is_null());
+        expectDarker(r, "floor5-night", "floor5-day");
     }
 }
 
