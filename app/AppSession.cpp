@@ -60,6 +60,7 @@ AppSession::AppSession(Options options, std::unique_ptr<eng::Clock> clock) : opt
     eng::PlatformInfo::setActAsPhone(options_.actAsPhone);
     // A headless run has nobody to look at a browser or a store: links are only logged.
     eng::UrlOpener::setSystemOpener(!options_.headless);
+    eng::PlatformInfo::setLocalTime(options_.localTime);
     eng::Screen::setSize(options_.width, options_.height);
     engine_ = std::make_unique<eng::Engine>(std::move(clock));
     // First of the engine's services, so it is the last to go and hears the others' last lines.

@@ -82,6 +82,13 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
                         "such as zh_CN or en_US)";
                 return std::nullopt;
             }
+        } else if (arg == "--local-time") {
+            if (!take(v)) return std::nullopt;
+            o.localTime = eng::LocalTime::parseTimeOfDay(v, eng::PlatformInfo::localTime());
+            if (!o.localTime) {
+                error = "--local-time needs HH:MM or HH:MM:SS (00:00 to 23:59:59), got '" + v + "'";
+                return std::nullopt;
+            }
         } else if (arg == "--scene") {
             if (!take(o.scene)) return std::nullopt;
         } else if (arg == "--script") {
@@ -154,6 +161,7 @@ std::string Options::helpText() {
            "  --content-dir DIR    the app's content (default: found next to the program)\n"
            "  --lang LANG          language: Chinese, ChineseSimplified, ChineseTraditional, English\n"
            "                       or a locale code such as zh_CN or en_US\n"
+           "  --local-time HH:MM[:SS]  the local time at the start (clocks, day and night)\n"
            "  --scene NAME         start scene (default: Start if present, else Main)\n"
            "  --headless           run without a window, with a stepped clock\n"
            "  --frames N           stop after N frames\n"

@@ -5,12 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/services/LocalTime.h"
+
 namespace app {
 
 struct Options {
-    std::string dataDir;      // --data-dir
-    std::string contentDir;   // --content-dir; empty: found next to the program
-    std::string language;     // --lang (a name or a locale code)
+    std::string dataDir;     // --data-dir
+    std::string contentDir;  // --content-dir; empty: found next to the program
+    std::string language;    // --lang (a name or a locale code)
+    // --local-time HH:MM[:SS]: the local time at the start, on today's date, running on with the
+    // game's unscaled time.
+    std::optional<eng::LocalTime> localTime;
     std::string scene;        // --scene; empty: "Start" when it exists, else "Main"
     std::string script;       // --script FILE
     std::string screenshots;  // --screenshots DIR (also --screenshot-dir)

@@ -1,5 +1,7 @@
 #include "app/ScreenObjects.h"
 
+#include <utility>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -44,13 +46,15 @@ float rounded(float v) {
 
 std::vector<ScreenObjects::Entry> ScreenObjects::collect(eng::Engine& engine, int height) {
     std::vector<Entry> out;
-    auto add = [&](const eng::GameObject& o, const char* kind, const eng::Bounds& b, const eng::Camera* cam) {
-        out.push_back({o.path(), kind, toPicture(b, cam, height)});
+    auto add = [&](const eng::GameObject& o, const char* kind, const eng::Bounds& b, const eng::Camera* cam,
+                   std::string text = {}) {
+        out.push_back({o.path(), kind, toPicture(b, cam, height), std::move(text)});
     };
     // World objects as the camera that shows them draws them (a full-screen map's own camera above
     // the room's), as scripts aim at them.
-    auto addWorld = [&](const eng::GameObject& o, const char* kind, const eng::Bounds& b) {
-        if (const eng::Camera* cam = eng::InputScript::cameraSeeing(o, b.center)) add(o, kind, b, cam);
+    auto addWorld = [&](const eng::GameObject& o, const char* kind, const eng::Bounds& b, std::string text = {}) {
+        if (const eng::Camera* cam = eng::InputScript::cameraSeeing(o, b.center))
+            add(o, kind, b, cam, std::move(text));
     };
     for (eng::Collider* c : engine.findObjectsOfType<eng::Collider>())
         addWorld(*c->gameObject(), "collider", c->bounds());
@@ -64,18 +68,20 @@ std::vector<ScreenObjects::Entry> ScreenObjects::collect(eng::Engine& engine, in
         add(*g->gameObject(), "ui", g->bounds(), cam);
     }
     for (eng::TextMesh* t : engine.findObjectsOfType<eng::TextMesh>())
-        addWorld(*t->gameObject(), "text", t->bounds());
+        addWorld(*t->gameObject(), "text", t->bounds(), t->text());
     return out;
 }
 
 nlohmann::json ScreenObjects::toJson(const std::vector<Entry>& entries, int width, int height) {
     nlohmann::json objects = nlohmann::json::array();
-    for (const Entry& e : entries)
-        objects.push_back(
-            {{"path", e.path},
-             {"kind", e.kind},
-             {"rect",
-              {rounded(e.rect.x), rounded(e.rect.y), rounded(e.rect.width), rounded(e.rect.height)}}});
+    for (const Entry& e : entries) {
+        nlohmann::json o = {
+            {"path", e.path},
+            {"kind", e.kind},
+            {"rect", {rounded(e.rect.x), rounded(e.rect.y), rounded(e.rect.width), rounded(e.rect.height)}}};
+        if (e.kind == "text") o["text"] = e.text;
+        objects.push_back(std::move(o));
+    }
     return {{"width", width}, {"height", height}, {"objects", objects}};
 }
 

@@ -20,11 +20,13 @@ public:
         std::string path;
         std::string kind;  // "collider", "ui" or "text"
         eng::Rect rect;    // picture pixels, top-left origin
+        std::string text;  // what a text mesh shows (its markup included); empty for the others
     };
 
     // height: the picture's height in pixels, for the flip to a top-left origin.
     static std::vector<Entry> collect(eng::Engine& engine, int height);
-    // {"width": w, "height": h, "objects": [{"path", "kind", "rect": [x, y, w, h]}...]}
+    // {"width": w, "height": h, "objects": [{"path", "kind", "rect": [x, y, w, h]}...]}; text
+    // meshes also carry "text".
     static nlohmann::json toJson(const std::vector<Entry>& entries, int width, int height);
 };
 

@@ -3,14 +3,19 @@
 
 Language-neutral clips go to content/Resources/Sounds; the voiced clips (the animal voices) go to
 Sounds_zh and Sounds_en in a one-syllable and a two-syllable form. Mono, 22050 Hz, 16-bit. The
-music clips are a few seconds long and loop seamlessly (every note ends at silence). Standard
+music clips are a few seconds long and loop seamlessly (every note ends at silence). The talking
+clocks' words go to "time": Chinese "sd_<word>", English "en_sd_<word>", spoken by espeak-ng when
+it is installed (Mandarin and English voices), else a voice-like tone per syllable. Standard
 library only; the output is the same on every run.
 """
 import math
 import os
 import random
+import shutil
 import struct
+import subprocess
 import sys
+import tempfile
 import wave
 
 RATE = 22050
@@ -25,6 +30,17 @@ NEUTRAL = ("click1 click2 click3 click4 eatFood1 eatFood2 CEEat ChangeClothes ch
 VOICED = "mao lu shizi tuzi houzi niao hema gou zhu yang baozi banma niu kaola xiongmao bianfu lang songshu qie huli".split()
 MUSIC = "SelectRoom_Bg Floor1_Bg Floor2_Bg Floor3_Bg Floor4_Bg Floor5_Bg Floor6_Bg".split()
 # `none` stands for no sound: its clip is a short silence.
+
+# The clock's words: clip word -> what is said. Chinese reads 24-hour times ("time", hour, "dian",
+# minute, "fen"); English 12-hour ones ("now", hour, minute, "am"/"pm"). English "0" is only ever
+# asked for as the minute of a full hour, so it says "o'clock".
+ZH_NUMBERS = "一 二 三 四 五 六 七 八 九 十".split()
+TIME_ZH = dict({str(i + 1): w for i, w in enumerate(ZH_NUMBERS)},
+               **{"24": "二十四", "time": "现在时间", "dian": "点", "fen": "分"})
+EN_NUMBERS = ("o'clock one two three four five six seven eight nine ten eleven twelve thirteen "
+              "fourteen fifteen sixteen seventeen eighteen nineteen twenty").split()
+TIME_EN = dict({str(i): w for i, w in enumerate(EN_NUMBERS)},
+               **{"30": "thirty", "40": "forty", "50": "fifty", "now": "it is now", "am": "A M", "pm": "P M"})
 
 
 def seed_of(name):
@@ -118,6 +134,59 @@ def write(folder, name, samples, gain=0.5):
         w.writeframes(frames)
 
 
+def read_mono(path):
+    with wave.open(path, "rb") as w:
+        rate, width, channels = w.getframerate(), w.getsampwidth(), w.getnchannels()
+        raw = w.readframes(w.getnframes())
+    if width != 2:
+        raise ValueError("not 16-bit")
+    values = struct.unpack("<%dh" % (len(raw) // 2), raw)
+    mono = [sum(values[i:i + channels]) / channels / 32767 for i in range(0, len(values), channels)]
+    if rate == RATE:
+        return mono
+    step = rate / RATE
+    return [mono[int(i * step)] for i in range(int(len(mono) / step))]
+
+
+def trim(samples, threshold=0.01):
+    loud = [i for i, v in enumerate(samples) if abs(v) > threshold]
+    if not loud:
+        return samples
+    pad = int(0.02 * RATE)
+    return samples[max(0, loud[0] - pad):loud[-1] + pad]
+
+
+def spoken(text, voice_name):
+    """The text spoken by espeak-ng, or None without it (or when it fails)."""
+    program = shutil.which("espeak-ng")
+    if not program:
+        return None
+    with tempfile.TemporaryDirectory() as tmp:
+        out = os.path.join(tmp, "word.wav")
+        try:
+            subprocess.run([program, "-v", voice_name, "-s", "140", "-w", out, "--", text],
+                           check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=30)
+            samples = read_mono(out)
+        except (OSError, subprocess.SubprocessError, ValueError, wave.Error):
+            return None
+    peak = max((abs(v) for v in samples), default=0.0)
+    return [v / peak * 0.9 for v in trim(samples)] if peak > 0 else None
+
+
+def time_words():
+    """(clip name, samples) of every clock word; True when a speech synthesiser spoke them."""
+    clips, synthesised = [], True
+    for prefix, table, voice_name, per_word in (("sd_", TIME_ZH, "cmn", 1), ("en_sd_", TIME_EN, "en", 2)):
+        for word, text in table.items():
+            samples = spoken(text, voice_name)
+            if samples is None:
+                synthesised = False
+                syllables = len(text) if prefix == "sd_" else max(1, len(text.split()) * per_word // 2)
+                samples = voice(prefix + word, syllables, random.Random(seed_of(prefix + word)))
+            clips.append((prefix + word, samples))
+    return clips, synthesised
+
+
 def main():
     for name in NEUTRAL:
         write("Sounds", name, effect(name))
@@ -127,7 +196,12 @@ def main():
     for name in VOICED:
         write("Sounds_zh", name, voice(name, 1, random.Random(seed_of(name))))
         write("Sounds_en", name, voice(name, 2, random.Random(seed_of(name) + 1)))
-    count = len(NEUTRAL) + 1 + len(MUSIC) + len(VOICED)
+    clips, synthesised = time_words()
+    for name, samples in clips:
+        write("time", name, samples, gain=1.0 if synthesised else 0.5)
+    if not synthesised:
+        print("espeak-ng not found (or it failed): the clock's words are tones", file=sys.stderr)
+    count = len(NEUTRAL) + 1 + len(MUSIC) + len(VOICED) + len(clips)
     print(f"{count} sounds written under {os.path.normpath(ROOT)}", file=sys.stderr)
 
 

@@ -1,11 +1,16 @@
 #include "engine/services/PlatformInfo.h"
 
+#include <cmath>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <mutex>
+#include <utility>
+
+#include "engine/core/Engine.h"
 
 namespace eng {
 namespace {
@@ -16,7 +21,18 @@ struct PlatformState {
     std::optional<SystemLanguage> languageOverride;
     std::string packageId = "com.toytower.app";
     std::string appVersion = "1.0.0";
+    // A set local time: the reading at `anchorTime` of `anchorEngine`'s unscaled clock.
+    std::optional<LocalTime> fixedTime;
+    const Engine* anchorEngine = nullptr;
+    double anchorTime = 0;
 };
+
+// The running engine's unscaled time, with the engine it belongs to (none outside an engine).
+std::pair<const Engine*, double> unscaledNow() {
+    if (!Engine::exists()) return {nullptr, 0.0};
+    Engine& engine = Engine::current();
+    return {&engine, engine.time().unscaledTime()};
+}
 
 PlatformState& state() {
     static PlatformState s;
@@ -125,10 +141,41 @@ std::string PlatformInfo::deviceModel() {
     return model.empty() ? std::string("PC") : model;
 }
 
+void PlatformInfo::setLocalTime(std::optional<LocalTime> time) {
+    const auto [engine, now] = unscaledNow();
+    std::lock_guard lock(state().mutex);
+    state().fixedTime =
+        time ? std::optional<LocalTime>(LocalTime::fromSeconds(time->toSeconds())) : std::nullopt;
+    state().anchorEngine = engine;
+    state().anchorTime = now;
+}
+
+bool PlatformInfo::localTimeIsSet() {
+    std::lock_guard lock(state().mutex);
+    return state().fixedTime.has_value();
+}
+
 LocalTime PlatformInfo::localTime() {
-    std::time_t now = std::time(nullptr);
+    const auto [engine, now] = unscaledNow();
+    {
+        std::lock_guard lock(state().mutex);
+        PlatformState& s = state();
+        if (s.fixedTime) {
+            // Set before this engine was made (or under an earlier one): it runs from this
+            // engine's start. An engine's unscaled time never goes back, so an earlier reading
+            // than the anchor means another engine took the old one's place.
+            if (engine != s.anchorEngine || now < s.anchorTime) {
+                s.anchorEngine = engine;
+                s.anchorTime = 0;
+            }
+            // Frame deltas add up with rounding (twenty steps of 0.05 s are a hair under one second).
+            const double elapsed = std::floor(now - s.anchorTime + 1e-6);
+            return LocalTime::fromSeconds(s.fixedTime->toSeconds() + static_cast<long long>(elapsed));
+        }
+    }
+    const std::time_t clockNow = std::time(nullptr);
     std::tm parts{};
-    localtime_r(&now, &parts);
+    localtime_r(&clockNow, &parts);
     return LocalTime{parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour,
                      parts.tm_min,         parts.tm_sec,     parts.tm_wday};
 }

@@ -2,26 +2,19 @@
 // Facts about the machine and the build that the app branches on: the running platform (the
 // desktop can be told to act as the phone platform so the phone code paths run), the system
 // language (from the environment, --lang overrides), the package id, the app version, the device
-// kind and model, and the local time.
+// kind and model, and the local time (the system clock's, or a set one that runs on with the
+// engine's unscaled time: --local-time, and tests that need a given hour).
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/services/LocalTime.h"
 
 namespace eng {
 
 enum class RuntimePlatform { Desktop, Android };
 enum class SystemLanguage { Chinese, ChineseSimplified, ChineseTraditional, English, Other };
 enum class DeviceKind { Desktop, Handheld };
-
-struct LocalTime {
-    int year = 1970;
-    int month = 1;  // 1..12
-    int day = 1;    // 1..31
-    int hour = 0;
-    int minute = 0;
-    int second = 0;
-    int dayOfWeek = 0;  // 0 = Sunday
-};
 
 class PlatformInfo {
 public:
@@ -46,7 +39,14 @@ public:
     static DeviceKind deviceKind();
     static std::string deviceModel();
 
+    // The system clock's reading, or the set time plus the unscaled game time that has passed
+    // since it was set (since the engine started, when it was set before the engine was made or
+    // under another engine).
     static LocalTime localTime();
+    // Fixes the local time from now on; setting it again, earlier or later, starts from the new
+    // value. std::nullopt goes back to the system clock.
+    static void setLocalTime(std::optional<LocalTime> time);
+    static bool localTimeIsSet();
 };
 
 }  // namespace eng
