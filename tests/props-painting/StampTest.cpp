@@ -72,7 +72,9 @@ TEST(Stamp, PixelTablesOnATwentyPixelBoard) {
         EXPECT_EQ(got.size(), c.count);
         for (const auto& p : c.in) EXPECT_TRUE(got.count(p)) << p.first << "," << p.second;
         for (const auto& p : c.out) EXPECT_FALSE(got.count(p)) << p.first << "," << p.second;
-        if (!got.empty()) EXPECT_EQ(board->MyTex->getPixel32(got.begin()->first, got.begin()->second).r, 255);
+        if (!got.empty()) {
+            EXPECT_EQ(board->MyTex->getPixel32(got.begin()->first, got.begin()->second).r, 255);
+        }
     }
 }
 
