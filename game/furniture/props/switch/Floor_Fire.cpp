@@ -24,7 +24,7 @@ void Floor_Fire::start() {
 
 void Floor_Fire::StartLoop() {
     PlayingSound& fire = SwitchLoops::get().fire;
-    if (fire.audioname() == "fire") return;
+    if (fire.isPlaying() && fire.audioname() == "fire") return;
     fire = AudioManager::Instance()->PlaySound(SoundType::fire, true);
 }
 

@@ -20,7 +20,7 @@ void MechineBgSound::onEnable() {
     if (soundType == SoundType::none) return;
     PlayingSound& hum = SwitchLoops::get().hums[soundType];
     const auto name = eng::enumName(soundType);
-    if (name && hum.audioname() == *name) return;
+    if (name && hum.isPlaying() && hum.audioname() == *name) return;
     hum = AudioManager::Instance()->PlaySound(soundType, true);
 }
 

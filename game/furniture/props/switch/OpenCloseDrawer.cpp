@@ -38,7 +38,9 @@ void OpenCloseDrawer::ChangeOpenClose(bool open, bool isInit) {
     if (!isInit) AudioManager::Instance()->PlaySound(open ? SoundType::openChouTi : SoundType::closeChouTi);
     eng::Transform* drawer = drawerObj.get();
     if (open) looks.Show(true);
-    if (!drawer) {
+    // The start state is shown as it stands: no slide when the room is first entered.
+    if (!drawer || isInit) {
+        if (drawer) drawer->setLocalPosition(open ? openStateLocalPos : closeStateLocalPos);
         looks.Show(open);
         return;
     }

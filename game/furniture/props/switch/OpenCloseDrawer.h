@@ -1,8 +1,9 @@
 #pragma once
 // A drawer: a tap on the object's collider button slides the child "Drawer" to its open or closed
 // local position over 0.2 s. Opening swaps "Opened"/"Closed" at once; closing swaps them when the
-// drawer arrives. A tap during a move kills that move (without its ending) before the new one, so
-// a close cut short never hides the open look afterwards. Without "Drawer" the looks swap at once.
+// drawer arrives; the start state is placed at once. A tap during a move kills that move (without its ending)
+// before the new one, so a close cut short never hides the open look afterwards. Without "Drawer" the looks
+// swap at once.
 #include "engine/assets/FieldTable.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"

@@ -26,6 +26,7 @@ void OpenLightOrder::start() {
 }
 
 void OpenLightOrder::Click() {
+    if (!canClick) return;  // a run still switching: the button is busy
     AudioManager::Instance()->PlaySound(SoundType::clickLight);
     isLighting = !isLighting;
     run_ = CoroutineUtils::StartCoroutine_z(

@@ -45,7 +45,7 @@ void WaterPool::start() {
 }
 
 void WaterPool::StartLoop() {
-    if (sourceItem.audioname() == "waterPool") return;
+    if (sourceItem.isPlaying() && sourceItem.audioname() == "waterPool") return;
     sourceItem = AudioManager::Instance()->PlaySound(SoundType::waterPool, true);
 }
 
