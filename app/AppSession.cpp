@@ -6,9 +6,11 @@
 
 #include "app/ReasonCapture.h"
 #include "app/ScreenObjects.h"
+#include "app/SceneSwitchLog.h"
 #include "app/ScriptRunner.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneFiles.h"
+#include "engine/core/FrameLogPrinter.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/platform/PlaceholderAdvertView.h"
@@ -45,17 +47,17 @@ std::string safeFileName(const std::string& name) {
 
 AppSession::AppSession(Options options, std::unique_ptr<eng::Clock> clock) : options_(std::move(options)) {
     // The app switches the engine's own printing off when it starts; --log asks for every line
-    // anyway, so it prints through a sink of its own, which that switch does not silence.
+    // anyway, so it prints through a printer of its own (stamped with frame and game time), which
+    // that switch does not silence.
     eng::Log::setEnabled(false);
-    if (options_.log) {
-        logSink_ = eng::Log::addSink(&eng::Log::print);
-    }
     if (options_.seed) eng::Random::seed(*options_.seed);
     if (!options_.dataDir.empty()) eng::DataPaths::setDataDir(options_.dataDir);
     if (!options_.language.empty())
         eng::PlatformInfo::setLanguageOverride(eng::PlatformInfo::parseLanguage(options_.language));
     eng::Screen::setSize(options_.width, options_.height);
     engine_ = std::make_unique<eng::Engine>(std::move(clock));
+    // First of the engine's services, so it is the last to go and hears the others' last lines.
+    if (options_.log) engine_->service<eng::FrameLogPrinter>();
     eng::SceneFiles::install(engine_->scenes());
     engine_->service<eng::RenderSystem>();
     // Adverts show as the stand-in's placeholder; with nobody watching a headless run, each
@@ -68,8 +70,8 @@ AppSession::AppSession(Options options, std::unique_ptr<eng::Clock> clock) : opt
 
 AppSession::~AppSession() {
     script_.reset();
+    switchLog_.reset();
     engine_.reset();
-    if (logSink_ != 0) eng::Log::removeSink(logSink_);
 }
 
 std::string AppSession::defaultScene() {
@@ -92,6 +94,7 @@ bool AppSession::start(std::string& error) {
             return false;
         }
     }
+    if (options_.log) switchLog_ = std::make_unique<SceneSwitchLog>();
     if (!options_.script.empty()) {
         script_ = std::make_unique<ScriptRunner>();
         ReasonCapture reason;

@@ -15,6 +15,7 @@
 namespace app {
 
 class ScriptRunner;
+class SceneSwitchLog;
 
 class AppSession {
 public:
@@ -48,11 +49,11 @@ private:
     Options options_;
     std::unique_ptr<eng::Engine> engine_;
     std::unique_ptr<ScriptRunner> script_;
+    std::unique_ptr<SceneSwitchLog> switchLog_;
     std::vector<std::string> pendingShots_;
     std::vector<std::string> problems_;
     long frames_ = 0;
     int failures_ = 0;
-    int logSink_ = 0;
 };
 
 }  // namespace app
