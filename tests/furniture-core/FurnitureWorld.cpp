@@ -212,7 +212,8 @@ json FurnitureWorld::smallMain() {
     return {{"objects", objects}};
 }
 
-FurnitureWorld::FurnitureWorld(std::filesystem::path dataDir, const std::function<void(json&)>& edit)
+FurnitureWorld::FurnitureWorld(std::filesystem::path dataDir, const std::function<void(json&)>& edit,
+                               bool fixtureTemplates)
     : dir_(dataDir.empty() ? testsupport::freshDir("tt-furniture") : dataDir),
       ownDir_(dataDir.empty()),
       world_(kStep) {
@@ -224,7 +225,7 @@ FurnitureWorld::FurnitureWorld(std::filesystem::path dataDir, const std::functio
     noFill.fill = false;
     tt::AdvertService::Sdk().setDefaultOutcome(eng::AdFormat::Interstitial, noFill);
     world_.engine().service<eng::RenderSystem>().setAutoRender(false);
-    addFixtures();
+    if (fixtureTemplates) addFixtures();
     json data = smallMain();
     if (edit) edit(data);
     world_.loadScene("Main", data);

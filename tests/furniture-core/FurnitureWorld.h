@@ -35,9 +35,11 @@ public:
     static constexpr float kFloorLineY = -3.0f;
     static constexpr float kDropPointY = -1.0f;
 
-    // The data folder is kept when given (a later world may read what this one stored).
+    // The data folder is kept when given (a later world may read what this one stored). Without
+    // the fixture templates the shipped ones are used.
     explicit FurnitureWorld(std::filesystem::path dataDir = {},
-                            const std::function<void(nlohmann::json&)>& edit = {});
+                            const std::function<void(nlohmann::json&)>& edit = {},
+                            bool fixtureTemplates = true);
     ~FurnitureWorld();
 
     eng::TestWorld& world() { return world_; }
