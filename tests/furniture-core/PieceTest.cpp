@@ -72,7 +72,9 @@ protected:
 };
 
 TEST_F(Editing, APieceTakenUpIsHeldAboveTheRoomInYellow) {
-    open({FurnitureWorld::bedAt(kBed, {-2, -2, -2.3f}, "Room")});
+    tt::furnitureData record = FurnitureWorld::bedAt(kBed, {-2, -2, -2.3f}, "Room");
+    record.SortingOrder = 3;
+    open({record});
     Furniture* bed = w.piece(SceneNameType::Floor1, kBed);
     ASSERT_NE(bed, nullptr);
     EXPECT_TRUE(bed->this_Coll()->enabled()) << "pieces are touchable while editing";
@@ -105,6 +107,7 @@ TEST_F(Editing, APieceTakenUpIsHeldAboveTheRoomInYellow) {
     EXPECT_TRUE(listed(floor1()->Furnitures_InScene()[FurnitureSiteType::OnGround], bed));
     EXPECT_TRUE(floor1()->dragedFurnitures.empty());
     EXPECT_TRUE(hasOutline(bed, OutLineMatType::white));
+    EXPECT_EQ(bed->ThisSortingOrder(), 3) << "back among the room's things";
     EXPECT_EQ(bed->endBounds, bed->groundSpace_Coll2D->bounds());
     w.seconds(0.25);
     EXPECT_FLOAT_EQ(toolX(), tt::FurnitureDel::kHiddenX);

@@ -130,6 +130,7 @@ void Furniture::MouseDown() {
         registry->dragedFurnitures.emplace_back(this);
     }
     if (FurnitureDel* tool = deleteTool()) tool->ShowDelTool(0.2f);
+    if (ThisSortingOrder() != kHeldSortingOrder) placedSortingOrder_ = ThisSortingOrder();
     SetThisSortingOrder(kHeldSortingOrder);
     SetOutline(OutLineMatType::yellow);
     if (FloatFurniture* holder = FloatFurniture::Existing()) holder->RemoveFloatFurniture(this);
@@ -237,6 +238,7 @@ void Furniture::HitVessel(eng::Vector2 /*rayOrigin*/) {
     }
     endBounds = footprint;
     registry->Furnitures_InScene()[siteType].emplace_back(this);
+    SetThisSortingOrder(placedSortingOrder_);
     SetOutline(OutLineMatType::white);
 }
 

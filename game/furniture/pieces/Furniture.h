@@ -126,6 +126,8 @@ private:
 
     eng::SubscriptionBag subscriptions_;
     eng::Vector2 pullTarget_{0.0f};
+    // The order the piece had before it was picked up, which a placement where it lies keeps.
+    int placedSortingOrder_ = 0;
     bool deleting_ = false;
 };
 
