@@ -37,7 +37,9 @@ constexpr Block kTable[] = {
 };
 
 std::string twoDigits(int n) {
-    return (n < 10 ? "0" : "") + std::to_string(n);
+    std::string digits = std::to_string(n);
+    if (digits.size() < 2) digits.insert(digits.begin(), '0');
+    return digits;
 }
 
 TEST(Catalogue, EveryMemberHasTheValueAndNameTheTableGives) {
