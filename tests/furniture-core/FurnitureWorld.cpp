@@ -50,21 +50,37 @@ void addSprite(const std::string& path, int widthPixels, int heightPixels) {
                                                      static_cast<float>(heightPixels))));
 }
 
+// The piece component of each site kind.
+std::string pieceClass(const std::string& site) {
+    if (site == "OnGround") return "Furniture_OnGround";
+    if (site == "InGround") return "Furniture_InGround";
+    if (site == "FrontWall") return "Furniture_FrontWall";
+    if (site == "Ceiling") return "Furniture_Ceiling";
+    return "Furniture";
+}
+
 json pieceTemplate(furnitureType type, const std::string& site, const std::string& sprite, eng::Vector2 size,
                    eng::Vector2 footprintSize, eng::Vector2 footprintOffset,
                    json extraChildren = json::array()) {
     const std::string name(tt::FurnitureCatalogue::Name(type));
+    json footprint = json::array({{{"type", "BoxCollider2D"}, {"size", {footprintSize.x, footprintSize.y}}}});
+    if (site == "OnGround")
+        footprint.push_back({{"type", "OnGroundFurniture_GroundVessel"}, {"Mytitle", "groundVessel"}});
     json children = json::array(
         {{{"name", "Picture"}, {"components", {{{"type", "SpriteRenderer"}, {"sprite", sprite}}}}},
          {{"name", "GroundColl"},
           {"position", {footprintOffset.x, footprintOffset.y, 0}},
-          {"components", {{{"type", "BoxCollider2D"}, {"size", {footprintSize.x, footprintSize.y}}}}}}});
+          {"components", footprint}}});
+    if (site == "Ceiling") {
+        children.push_back({{"name", "UpPoint"}, {"position", {0, 1.5, 0}}});
+        children.push_back({{"name", "DownPoint"}, {"position", {0, 0.2, 0}}});
+    }
     for (json& c : extraChildren) children.push_back(c);
     return {{"name", name},
             {"components",
              {{{"type", "SortingGroup"}},
               {{"type", "BoxCollider"}, {"size", {size.x, size.y, 1.1}}},
-              {{"type", "Furniture"}, {"furnitureType", name}, {"siteType", site}},
+              {{"type", pieceClass(site)}, {"furnitureType", name}, {"siteType", site}},
               {{"type", "DragMoveCam"}},
               {{"type", "CreateTexture"}}}},
             {"children", children}};
@@ -107,6 +123,35 @@ void addFixtures() {
                               {0.6f, 0.6f}, {0, 0}));
 }
 
+// The floor area: from just in front of the floor line back to y -0.9, across the floor.
+json groundArea() {
+    const float front = FurnitureWorld::kFloorLineY - 0.05f, back = -0.9f, edge = 8.9f;
+    const json outline = {{-edge, front}, {edge, front}, {edge, back}, {-edge, back}};
+    json points = json::array();
+    for (std::size_t i = 0; i < outline.size(); ++i)
+        points.push_back(
+            {{"name", "P" + std::to_string(i)}, {"position", {outline[i][0], outline[i][1], 0}}});
+    return {{"name", "Ground"},
+            {"components",
+             {{{"type", "SortingGroup"}},
+              {{"type", "PolygonCollider2D"}, {"points", outline}},
+              {{"type", "Vessel"}, {"Mytitle", "ground"}, {"pointCount", 4}, {"zBaseType", "posY"}}}},
+            {"children", points}};
+}
+
+// A front-wall area from x0 to x1 between the heights 0 and 3.5, its corners lower left, lower
+// right, upper right.
+json wallArea(const std::string& name, float x0, float x1) {
+    json corners = json::array({{{"name", "C0"}, {"position", {x0, 0, 0}}},
+                                {{"name", "C1"}, {"position", {x1, 0, 0}}},
+                                {{"name", "C2"}, {"position", {x1, 3.5, 0}}}});
+    return {{"name", name},
+            {"components",
+             {{{"type", "BoxCollider2D"}, {"offset", {(x0 + x1) / 2, 1.75}}, {"size", {x1 - x0, 3.5}}},
+              {{"type", "Vessel"}, {"Mytitle", "frontWall"}, {"pointCount", 3}}}},
+            {"children", corners}};
+}
+
 // A floor as wide as the screen (at size 5 the view is 17.8 units wide), so the camera stands at
 // x 0 in it.
 json floorObject(const std::string& name) {
@@ -114,7 +159,9 @@ json floorObject(const std::string& name) {
     return {
         {"name", name},
         {"active", false},
-        {"components", {{{"type", "FurnitureSceneGlobal"}}}},
+        {"components",
+         {{{"type", "FurnitureSceneGlobal"},
+           {"frontWall_Coll2Ds", {name + "/WallLeft", name + "/WallRight"}}}}},
         {"children", json::array({{{"name", "Left"}, {"position", {-kEdge, 0, 0}}},
                                   {{"name", "Right"}, {"position", {kEdge, FurnitureWorld::kFloorLineY, 0}}},
                                   {{"name", "CamPath"},
@@ -123,7 +170,10 @@ json floorObject(const std::string& name) {
                                      {{"name", "P1"}, {"position", {kEdge, 0, 0}}}}}},
                                   {{"name", "DropPoint"}, {"position", {0, FurnitureWorld::kDropPointY, 0}}},
                                   {{"name", "Ceiling"}, {"position", {0, 5.4, 0}}},
-                                  {{"name", "Room"}, {"children", {{{"name", "Corner"}}}}}})}};
+                                  {{"name", "Room"}, {"children", {{{"name", "Corner"}}}}},
+                                  groundArea(),
+                                  wallArea("WallLeft", -8, -4),
+                                  wallArea("WallRight", 2, 8)})}};
 }
 
 json uiElement(const std::string& name, json anchor, json position, json size, json extra = json::array()) {

@@ -72,9 +72,7 @@ protected:
 };
 
 TEST_F(Editing, APieceTakenUpIsHeldAboveTheRoomInYellow) {
-    tt::furnitureData record = FurnitureWorld::bedAt(kBed, {-2, -2, -2.3f}, "Room");
-    record.SortingOrder = 3;
-    open({record});
+    open({FurnitureWorld::bedAt(kBed, {-2, -2, -2.3f}, "Room")});
     Furniture* bed = w.piece(SceneNameType::Floor1, kBed);
     ASSERT_NE(bed, nullptr);
     EXPECT_TRUE(bed->this_Coll()->enabled()) << "pieces are touchable while editing";
@@ -101,14 +99,18 @@ TEST_F(Editing, APieceTakenUpIsHeldAboveTheRoomInYellow) {
     EXPECT_NEAR(bed->transform()->position().y, start.y + 1, 0.02f);
     EXPECT_FLOAT_EQ(bed->transform()->position().z, start.z);
 
-    // Let go on open floor: placed where it is, white again, the tool slides out.
+    // Let go on open floor: placed where it is, on the floor area, sorted by its height there,
+    // white again; the tool slides out.
     w.fingerUp(0);
     w.step();
     EXPECT_TRUE(listed(floor1()->Furnitures_InScene()[FurnitureSiteType::OnGround], bed));
     EXPECT_TRUE(floor1()->dragedFurnitures.empty());
     EXPECT_TRUE(hasOutline(bed, OutLineMatType::white));
-    EXPECT_EQ(bed->ThisSortingOrder(), 3) << "back among the room's things";
-    EXPECT_EQ(bed->endBounds, bed->groundSpace_Coll2D->bounds());
+    EXPECT_EQ(bed->transform()->parent()->gameObject()->name(), "Ground");
+    const eng::Bounds footprint = bed->groundSpace_Coll2D->bounds();
+    EXPECT_NEAR(bed->endBounds.center.x, footprint.center.x, 1e-4f);
+    EXPECT_NEAR(bed->endBounds.center.y, footprint.center.y, 1e-4f);
+    EXPECT_EQ(bed->ThisSortingOrder(), 1000 - static_cast<int>(footprint.min().y * 100.0f));
     w.seconds(0.25);
     EXPECT_FLOAT_EQ(toolX(), tt::FurnitureDel::kHiddenX);
 }

@@ -112,6 +112,8 @@ std::string FurnitureSceneGlobal::RecordProblem(const furnitureData& record) con
         return p.x >= minX && p.x <= maxX && p.y >= -kVerticalReach && p.y <= kVerticalReach;
     };
     if (!finite(record.pos_W) || !inside(record.pos_W)) return "lies outside the floor";
+    // A ceiling piece's footprint box is never used (nor set when it is hung), so it is not read.
+    if (*site == FurnitureSiteType::Ceiling) return {};
     const eng::Vector3 size = record.endBounds.size;
     if (!finite(size) || !(size.x > 0) || !(size.y > 0)) return "has a footprint of no size";
     const eng::Vector3 half = size * 0.5f;

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/tween/Tweens.h"
 #include "game/framework/core/CoroutineUtils.h"
 #include "game/framework/core/FindHelper.h"
@@ -23,9 +24,11 @@
 #include "game/furniture/pieces/FurnitureDel.h"
 #include "game/furniture/pieces/FurnitureGlobal.h"
 #include "game/furniture/pieces/TrayCharacters.h"
+#include "game/furniture/placement/FurnitureHitSth.h"
 #include "game/play/characters/Character.h"
 #include "game/play/input/DragMoveCam.h"
 #include "game/play/input/TouchFrame.h"
+#include "game/play/vessels/Vessel.h"
 
 namespace tt {
 namespace {
@@ -124,21 +127,24 @@ FurnitureSceneGlobal* Furniture::Registry() const {
 }
 
 void Furniture::MouseDown() {
+    PickUp(false);
+}
+
+void Furniture::PickUp(bool keepParentAndOrder) {
     FurnitureSceneGlobal* registry = Registry();
     if (registry) {
         removeFrom(registry->dragedFurnitures, this);
         registry->dragedFurnitures.emplace_back(this);
     }
     if (FurnitureDel* tool = deleteTool()) tool->ShowDelTool(0.2f);
-    if (ThisSortingOrder() != kHeldSortingOrder) placedSortingOrder_ = ThisSortingOrder();
-    SetThisSortingOrder(kHeldSortingOrder);
+    if (!keepParentAndOrder) SetThisSortingOrder(kHeldSortingOrder);
     SetOutline(OutLineMatType::yellow);
     if (FloatFurniture* holder = FloatFurniture::Existing()) holder->RemoveFloatFurniture(this);
     if (registry) removeFrom(registry->Furnitures_InScene()[siteType], this);
 
     move_Tween.kill();
     canMove = true;
-    transform()->setParent(MyGlobal::Instance()->ActiveScene_Tf(), true);
+    if (!keepParentAndOrder) transform()->setParent(MyGlobal::Instance()->ActiveScene_Tf(), true);
     offset = transform()->position() - startTouchPos_W;
     if (DragMoveCam* edge = dragMoveCam.get()) edge->canMove = true;
 }
@@ -212,34 +218,45 @@ void Furniture::HitVessel() {
     HitVessel(eng::Vector2(footprint.center.x, footprint.max().y));
 }
 
-void Furniture::HitVessel(eng::Vector2 /*rayOrigin*/) {
+void Furniture::HitVessel(eng::Vector2 rayOrigin) {
+    DropOnFloorArea(rayOrigin, false);
+}
+
+void Furniture::Float() {
+    FloatFurniture::Instance()->AddFloatFurniture(this);
+}
+
+void Furniture::DropOnFloorArea(eng::Vector2 rayOrigin, bool rug) {
     FurnitureSceneGlobal* registry = Registry();
-    FloatFurniture* holder = FloatFurniture::Instance();
     if (!registry) {
         eng::Log::error("Furniture '" + gameObject()->name() + "': dropped outside a floor; it floats");
-        holder->AddFloatFurniture(this);
+        Float();
         return;
     }
-    const eng::Bounds footprint = FootprintBox();
-    if (siteType == FurnitureSiteType::OnGround || siteType == FurnitureSiteType::InGround) {
-        eng::Transform* dropPoint = registry->canOnGround_Tf.get();
-        if (!dropPoint) {
-            eng::Log::error("FurnitureSceneGlobal '" + registry->gameObject()->name() + "': no \"" +
-                            FurnitureSceneGlobal::kDropPointName + "\"; '" + gameObject()->name() +
-                            "' floats");
-            holder->AddFloatFurniture(this);
-            return;
-        }
-        // A footprint whose bottom is above the floor's back edge is up on the wall: it floats.
-        if (footprint.min().y > dropPoint->position().y) {
-            holder->AddFloatFurniture(this);
-            return;
-        }
+    eng::Transform* dropPoint = registry->canOnGround_Tf.get();
+    if (!dropPoint) {
+        eng::Log::error("FurnitureSceneGlobal '" + registry->gameObject()->name() + "': no \"" +
+                        FurnitureSceneGlobal::kDropPointName + "\"; '" + gameObject()->name() + "' floats");
+        Float();
+        return;
     }
-    endBounds = footprint;
-    registry->Furnitures_InScene()[siteType].emplace_back(this);
-    SetThisSortingOrder(placedSortingOrder_);
-    SetOutline(OutLineMatType::white);
+    // A footprint whose bottom is above the floor's back edge is up on the wall.
+    if (FootprintBox().min().y > dropPoint->position().y) {
+        Float();
+        return;
+    }
+    const eng::Vector2 origin = MyGlobal::Instance()->Fit_InScene(rayOrigin);
+    for (const auto& hit : eng::Physics2D::raycastAll(origin, {0, -1})) {
+        eng::GameObject* object = hit.gameObject();
+        Vessel* area = object ? object->getComponent<Vessel>() : nullptr;
+        if (!area || area->Mytitle != _MyTitleEnum::ground || !area->enabled()) continue;
+        if (rug)
+            FurnitureHitSth::Instance()->HitInGround(this, area);
+        else
+            FurnitureHitSth::Instance()->HitGround(this, area);
+        return;
+    }
+    Float();
 }
 
 void Furniture::StartPutFurniture() {

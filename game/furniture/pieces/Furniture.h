@@ -2,7 +2,8 @@
 // Base of every furniture piece: a scene object built from a catalogue template that the child can
 // move only while the decoration panel is open. A finger picks it up (yellow outline, drawn above
 // the room), it follows the finger, is pulled onto the delete tool when the finger comes near it and
-// shrinks away when let go there; anywhere else its site kind's drop rule lands it. Its outline
+// shrinks away when let go there; anywhere else its site kind's drop rule lands it, and a piece
+// that fits nowhere floats. Its outline
 // shows only while editing; outside editing its collider is off, so the room's goods and
 // characters are touched through it. It gives and takes its saved record.
 #include <string>
@@ -73,8 +74,9 @@ public:
     virtual void MouseUp();
     // A new piece leaves the panel: under the room, above everything in it.
     virtual void OnFurnitureOutBanshi();
-    // The drop rule from the footprint's top point.
+    // The drop rule of the site kind, from the footprint's top point.
     virtual void HitVessel();
+    // The standing rule: onto the floor area under the point, pushed clear of standing pieces.
     virtual void HitVessel(eng::Vector2 rayOrigin);
     virtual void FinishedPutFurniture();
     virtual void StartPutFurniture();
@@ -97,6 +99,8 @@ public:
     void SetOutline(OutLineMatType colour);
     // World box of the footprint; the box collider's when the footprint is missing.
     eng::Bounds FootprintBox();
+    // Onto the floating holder: it fits nowhere.
+    void Float();
     // Lets go of the holding finger without the release and its drop rule (the panel's clean-up).
     void DropFingerQuietly();
     // Set once the piece is being removed, so that outline look-ups no longer count it.
@@ -118,6 +122,10 @@ protected:
     FurnitureSceneGlobal* Registry() const;
     // Removes the piece: the delete listeners, then the object; counted off when it was counted.
     void DeleteNow();
+    // What a finger taking the piece does; a ceiling piece keeps its parent and its order.
+    void PickUp(bool keepParentAndOrder);
+    // The standing rule (and, for rugs, the rug rule) on the floor area under the ray origin.
+    void DropOnFloorArea(eng::Vector2 rayOrigin, bool rug);
 
 private:
     void FreeOutline();
@@ -126,8 +134,6 @@ private:
 
     eng::SubscriptionBag subscriptions_;
     eng::Vector2 pullTarget_{0.0f};
-    // The order the piece had before it was picked up, which a placement where it lies keeps.
-    int placedSortingOrder_ = 0;
     bool deleting_ = false;
 };
 
