@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "furniture-core/FurnitureWorld.h"
 #include "game/framework/save/SaveReadInfo.h"
-#include "game/furniture/pieces/FurnitureGlobal.h"
+#include "game/furniture/placement/FurnitureGlobal.h"
 
 namespace {
 

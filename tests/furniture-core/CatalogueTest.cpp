@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "game/furniture/catalogue/FurnitureCatalogue.h"
+#include "game/furniture/persistence/FurnitureCatalogue.h"
 
 namespace {
 

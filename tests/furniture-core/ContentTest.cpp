@@ -17,11 +17,17 @@
 #include "engine/render/SortingGroup.h"
 #include "engine/testing/TestWorld.h"
 #include "game/framework/core/FindHelper.h"
-#include "game/furniture/catalogue/FurnitureCatalogue.h"
-#include "game/furniture/outline/CreateTexture.h"
 #include "game/furniture/panel/Banshi_Furniture.h"
-#include "game/furniture/persistence/FurnitureSceneGlobal.h"
-#include "game/furniture/pieces/Furniture.h"
+#include "game/furniture/persistence/FurnitureCatalogue.h"
+#include "game/furniture/placement/CreateTexture.h"
+#include "game/furniture/placement/Furniture.h"
+#include "game/furniture/placement/FurnitureHitSth.h"
+#include "game/furniture/placement/FurnitureSceneGlobal.h"
+#include "game/furniture/placement/Furniture_Ceiling.h"
+#include "game/furniture/placement/Furniture_FrontWall.h"
+#include "game/furniture/placement/Furniture_InGround.h"
+#include "game/furniture/placement/Furniture_OnGround.h"
+#include "game/furniture/placement/OnGroundFurniture_GroundVessel.h"
 #include "game/play/input/DragMoveCam.h"
 #include "game/play/vessels/Vessel.h"
 
@@ -45,7 +51,35 @@ TEST(FurnitureContent, EveryFloorHasItsRegistryWithDropPointAndCeiling) {
         eng::Transform* ceiling = tt::FindHelper::FindChild(root->transform(), "Ceiling");
         ASSERT_TRUE(drop && ceiling);
         EXPECT_FLOAT_EQ(ceiling->position().y, 5.4f);
-        EXPECT_LT(drop->position().y, -3.2f) << "just below the floor's back edge";
+        // The floor area: from the floor line back, its back edge just above the drop point.
+        eng::Transform* area = tt::FindHelper::FindChild(root->transform(), "FurnitureGround");
+        ASSERT_NE(area, nullptr);
+        auto* ground = area->gameObject()->getComponent<tt::Vessel>();
+        ASSERT_TRUE(ground && ground->Mytitle == tt::_MyTitleEnum::ground);
+        const std::vector<eng::Vector2> outline = tt::FurnitureHitSth::Outline(ground);
+        ASSERT_GE(outline.size(), 3u);
+        float front = outline[0].y, back = outline[0].y;
+        for (const eng::Vector2& p : outline) {
+            front = std::min(front, p.y);
+            back = std::max(back, p.y);
+        }
+        EXPECT_LE(front, -3.2f) << "reaches the floor line";
+        EXPECT_GT(back, drop->position().y);
+        EXPECT_LT(back - drop->position().y, 0.1f) << "the drop point just below the back edge";
+        // Two wall areas, each with its three corners; the second too narrow for a large picture.
+        const auto& walls = root->getComponent<tt::FurnitureSceneGlobal>()->frontWall_Coll2Ds;
+        ASSERT_EQ(walls.size(), 2u);
+        std::vector<float> widths;
+        for (const auto& wall : walls) {
+            ASSERT_TRUE(wall);
+            ASSERT_GE(wall->transform()->childCount(), 3);
+            auto* target = wall->gameObject()->getComponent<tt::Vessel>();
+            ASSERT_TRUE(target && target->Mytitle == tt::_MyTitleEnum::frontWall);
+            widths.push_back(wall->transform()->child(1)->position().x -
+                             wall->transform()->child(0)->position().x);
+        }
+        EXPECT_GE(widths[0], 1.8f);
+        EXPECT_LT(widths[1], 1.8f);
     }
     eng::GameObject* panel = world.find("Main Camera/MyUI/Banshi_Furniture");
     ASSERT_NE(panel, nullptr);
@@ -86,6 +120,25 @@ TEST(FurnitureContent, EveryTemplateHasThePartsOfAPieceAndItsCatalogueName) {
         eng::Transform* footprint = tt::FindHelper::FindChild(piece->transform(), "GroundColl");
         ASSERT_NE(footprint, nullptr);
         EXPECT_NE(footprint->gameObject()->getComponent<eng::Collider2D>(), nullptr);
+        // Each site kind lands by its own class; standing pieces carry a goods surface.
+        switch (f->siteType) {
+            case tt::FurnitureSiteType::OnGround:
+                EXPECT_NE(dynamic_cast<tt::Furniture_OnGround*>(f), nullptr);
+                EXPECT_NE(footprint->gameObject()->getComponent<tt::OnGroundFurniture_GroundVessel>(),
+                          nullptr);
+                break;
+            case tt::FurnitureSiteType::InGround:
+                EXPECT_NE(dynamic_cast<tt::Furniture_InGround*>(f), nullptr);
+                break;
+            case tt::FurnitureSiteType::FrontWall:
+                EXPECT_NE(dynamic_cast<tt::Furniture_FrontWall*>(f), nullptr);
+                break;
+            case tt::FurnitureSiteType::Ceiling:
+                EXPECT_NE(dynamic_cast<tt::Furniture_Ceiling*>(f), nullptr);
+                break;
+            default:
+                break;
+        }
         if (f->siteType == tt::FurnitureSiteType::Ceiling) {
             EXPECT_TRUE(tt::FindHelper::FindChild(piece->transform(), "UpPoint"));
             EXPECT_TRUE(tt::FindHelper::FindChild(piece->transform(), "DownPoint"));

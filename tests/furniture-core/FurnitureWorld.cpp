@@ -20,10 +20,10 @@
 #include "game/framework/shell/DontDestory.h"
 #include "game/framework/shell/MyGlobal.h"
 #include "game/framework/shell/SceneProperty.h"
-#include "game/furniture/catalogue/FurnitureCatalogue.h"
 #include "game/furniture/panel/Banshi_Furniture.h"
-#include "game/furniture/pieces/FloatFurniture.h"
-#include "game/furniture/pieces/FurnitureDel.h"
+#include "game/furniture/persistence/FurnitureCatalogue.h"
+#include "game/furniture/placement/FloatFurniture.h"
+#include "game/furniture/placement/FurnitureDel.h"
 #include "game/promo/ads/AdvertService.h"
 #include "support/FreshDir.h"
 

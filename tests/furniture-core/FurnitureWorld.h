@@ -22,9 +22,9 @@
 #include "engine/testing/TestWorld.h"
 #include "game/framework/core/SceneNameType.h"
 #include "game/framework/save/furnitureData.h"
-#include "game/furniture/catalogue/furnitureType.h"
-#include "game/furniture/persistence/FurnitureSceneGlobal.h"
-#include "game/furniture/pieces/Furniture.h"
+#include "game/furniture/persistence/furnitureType.h"
+#include "game/furniture/placement/Furniture.h"
+#include "game/furniture/placement/FurnitureSceneGlobal.h"
 
 namespace furnituretest {
 

@@ -8,7 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/testing/TestWorld.h"
-#include "game/furniture/catalogue/FurnConfig.h"
+#include "game/furniture/persistence/FurnConfig.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/framework/shell/MyUI.h"
 #include "game/furniture/panel/Banshi_Furniture.h"
-#include "game/furniture/pieces/FurnitureGlobal.h"
+#include "game/furniture/placement/FurnitureGlobal.h"
 #include "game/play/characters/Character.h"
 #include "game/play/input/DragMoveCam.h"
 #include "game/play/input/TouchFrame.h"

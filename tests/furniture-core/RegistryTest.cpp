@@ -14,7 +14,7 @@
 #include "game/framework/save/MyDataInfo.h"
 #include "game/framework/save/SaveReadInfo.h"
 #include "game/furniture/panel/Banshi_Furniture.h"
-#include "game/furniture/pieces/FurnitureGlobal.h"
+#include "game/furniture/placement/FurnitureGlobal.h"
 #include "support/FreshDir.h"
 
 namespace furnituretest {

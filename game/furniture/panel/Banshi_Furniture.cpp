@@ -6,19 +6,21 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "game/framework/audio/AudioManager.h"
+#include "game/framework/core/Binding.h"
 #include "game/framework/core/CoroutineUtils.h"
 #include "game/framework/core/GameObjectPool.h"
 #include "game/framework/core/MyEvent.h"
 #include "game/framework/shell/MyGlobal.h"
 #include "game/framework/shell/MyUI.h"
-#include "game/furniture/pieces/FurnitureGlobal.h"
-#include "game/furniture/pieces/TrayCharacters.h"
+#include "game/furniture/placement/FurnitureGlobal.h"
+#include "game/furniture/placement/TrayCharacters.h"
 #include "game/play/characters/Character.h"
 
 namespace tt {
 namespace {
 
 eng::ComponentRegistration<Banshi_Furniture> registration("Banshi_Furniture");
+Binding<IFurniturePanel> binding([]() -> IFurniturePanel* { return Banshi_Furniture::Instance(); });
 
 constexpr float kBackButtonAwaySeconds = 0.4f;
 constexpr float kBackButtonHomeSeconds = 0.5f;

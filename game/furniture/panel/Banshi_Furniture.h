@@ -17,12 +17,13 @@
 #include "engine/ui/UIImage.h"
 #include "game/framework/core/CallBack.h"
 #include "game/framework/core/MonoSingleton.h"
-#include "game/furniture/catalogue/BanshiPanelShowType.h"
-#include "game/furniture/pieces/FurnitureDel.h"
+#include "game/furniture/persistence/BanshiPanelShowType.h"
+#include "game/furniture/placement/FurnitureDel.h"
+#include "game/furniture/placement/IFurniturePanel.h"
 
 namespace tt {
 
-class Banshi_Furniture final : public MonoSingleton<Banshi_Furniture> {
+class Banshi_Furniture final : public MonoSingleton<Banshi_Furniture>, public IFurniturePanel {
 public:
     static constexpr float kTitleSlideSeconds = 0.5f;
     static constexpr float kOpenTitleDelay = 0.3f;
@@ -50,7 +51,8 @@ public:
     void ShowHideBanshiPanel(BanshiPanelShowType showType, float duration, CallBack<> onPlayFinished = {});
     void ChangeFurnitureImg(std::shared_ptr<eng::Sprite> spr);
     // The room-full sign in place of the items, or the items again.
-    void SetRoomFull(bool full);
+    void SetRoomFull(bool full) override;
+    FurnitureDel* DeleteTool() override { return furnitureDel.get(); }
 
     void start() override;
 

@@ -7,13 +7,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
+#include "game/framework/core/Binding.h"
 #include "game/framework/core/FindHelper.h"
 #include "game/framework/core/MyConst.h"
 #include "game/framework/shell/MyGlobal.h"
-#include "game/furniture/panel/Banshi_Furniture.h"
-#include "game/furniture/persistence/FurnitureSceneGlobal.h"
-#include "game/furniture/pieces/FurnitureDel.h"
-#include "game/furniture/pieces/FurnitureGlobal.h"
+#include "game/furniture/placement/FurnitureDel.h"
+#include "game/furniture/placement/FurnitureGlobal.h"
+#include "game/furniture/placement/FurnitureSceneGlobal.h"
+#include "game/furniture/placement/IFurniturePanel.h"
 #include "game/play/goods/HitSth.h"
 #include "game/play/input/DragMoveCam.h"
 
@@ -55,7 +56,8 @@ void Furniture_Ceiling::MouseDown() {
 }
 
 void Furniture_Ceiling::DragMove() {
-    FurnitureDel* tool = Banshi_Furniture::Instance()->furnitureDel.get();
+    IFurniturePanel* panel = Binding<IFurniturePanel>::Get();
+    FurnitureDel* tool = panel ? panel->DeleteTool() : nullptr;
     if (tool) {
         const eng::Vector3 at = tool->transform()->position();
         if (std::hypot(at.x - touchPos_W.x, at.y - touchPos_W.y) < kDeleteReach) {

@@ -4,7 +4,7 @@
 // it is let go. Near the delete tool it leaves the ceiling for the room, drawn above everything.
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
-#include "game/furniture/pieces/Furniture.h"
+#include "game/furniture/placement/Furniture.h"
 
 namespace tt {
 

@@ -6,9 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/framework/core/MyUtil.h"
-#include "game/furniture/persistence/FurnitureSceneGlobal.h"
-#include "game/furniture/pieces/FurnitureGlobal.h"
+#include "game/furniture/placement/FurnitureGlobal.h"
 #include "game/furniture/placement/FurnitureHitSth.h"
+#include "game/furniture/placement/FurnitureSceneGlobal.h"
 #include "game/play/vessels/Vessel.h"
 
 namespace tt {

@@ -1,7 +1,7 @@
 #pragma once
 // A wall piece: fitted into the front-wall area that holds its footprint's centre, provided it is
 // no bigger than the area and overlaps no other wall piece there.
-#include "game/furniture/pieces/Furniture.h"
+#include "game/furniture/placement/Furniture.h"
 
 namespace tt {
 

@@ -1,7 +1,7 @@
 #pragma once
 // A rug: laid into the floor area under it, drawn behind what stands there, and free to lie over
 // anything.
-#include "game/furniture/pieces/Furniture.h"
+#include "game/furniture/placement/Furniture.h"
 
 namespace tt {
 

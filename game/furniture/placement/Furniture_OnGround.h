@@ -8,7 +8,7 @@
 #include "engine/core/Handle.h"
 #include "engine/math/Vector.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "game/furniture/pieces/Furniture.h"
+#include "game/furniture/placement/Furniture.h"
 
 namespace tt {
 

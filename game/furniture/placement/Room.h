@@ -15,7 +15,7 @@
 #include "engine/math/Bounds.h"
 #include "engine/math/Vector.h"
 #include "game/framework/core/MonoSingleton.h"
-#include "game/furniture/catalogue/FurnitureSiteType.h"
+#include "game/furniture/persistence/FurnitureSiteType.h"
 
 namespace tt {
 

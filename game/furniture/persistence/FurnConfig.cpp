@@ -1,4 +1,4 @@
-#include "game/furniture/catalogue/FurnConfig.h"
+#include "game/furniture/persistence/FurnConfig.h"
 
 #include <array>
 #include <string_view>
@@ -8,7 +8,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Log.h"
-#include "game/furniture/catalogue/FurnitureCatalogue.h"
+#include "game/furniture/persistence/FurnitureCatalogue.h"
 
 namespace tt {
 namespace {

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "game/framework/core/SceneNameType.h"
-#include "game/furniture/catalogue/FurnitureSiteType.h"
-#include "game/furniture/catalogue/furnitureType.h"
+#include "game/furniture/persistence/FurnitureSiteType.h"
+#include "game/furniture/persistence/furnitureType.h"
 
 namespace tt {
 

@@ -1,4 +1,4 @@
-#include "game/furniture/outline/CreateTexture.h"
+#include "game/furniture/placement/CreateTexture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,9 +8,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
-#include "game/furniture/catalogue/FurnitureCatalogue.h"
-#include "game/furniture/pieces/Furniture.h"
-#include "game/furniture/pieces/FurnitureGlobal.h"
+#include "game/furniture/persistence/FurnitureCatalogue.h"
+#include "game/furniture/placement/Furniture.h"
+#include "game/furniture/placement/FurnitureGlobal.h"
 
 namespace tt {
 namespace {

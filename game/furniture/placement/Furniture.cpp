@@ -1,4 +1,4 @@
-#include "game/furniture/pieces/Furniture.h"
+#include "game/furniture/placement/Furniture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,20 +11,21 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/tween/Tweens.h"
+#include "game/framework/core/Binding.h"
 #include "game/framework/core/CoroutineUtils.h"
 #include "game/framework/core/FindHelper.h"
 #include "game/framework/core/MyEvent.h"
 #include "game/framework/shell/DontDestory.h"
 #include "game/framework/shell/MyGlobal.h"
-#include "game/furniture/catalogue/FurnitureCatalogue.h"
-#include "game/furniture/outline/CreateTexture.h"
-#include "game/furniture/panel/Banshi_Furniture.h"
-#include "game/furniture/persistence/FurnitureSceneGlobal.h"
-#include "game/furniture/pieces/FloatFurniture.h"
-#include "game/furniture/pieces/FurnitureDel.h"
-#include "game/furniture/pieces/FurnitureGlobal.h"
-#include "game/furniture/pieces/TrayCharacters.h"
+#include "game/furniture/persistence/FurnitureCatalogue.h"
+#include "game/furniture/placement/CreateTexture.h"
+#include "game/furniture/placement/FloatFurniture.h"
+#include "game/furniture/placement/FurnitureDel.h"
+#include "game/furniture/placement/FurnitureGlobal.h"
 #include "game/furniture/placement/FurnitureHitSth.h"
+#include "game/furniture/placement/FurnitureSceneGlobal.h"
+#include "game/furniture/placement/IFurniturePanel.h"
+#include "game/furniture/placement/TrayCharacters.h"
 #include "game/play/characters/Character.h"
 #include "game/play/input/DragMoveCam.h"
 #include "game/play/input/TouchFrame.h"
@@ -39,7 +40,8 @@ eng::ComponentRegistration<Furniture> registration("Furniture");
 constexpr float kToolMovedSq = 1e-6f;
 
 FurnitureDel* deleteTool() {
-    return Banshi_Furniture::Instance()->furnitureDel.get();
+    IFurniturePanel* panel = Binding<IFurniturePanel>::Get();
+    return panel ? panel->DeleteTool() : nullptr;
 }
 
 void removeFrom(std::vector<eng::Handle<Furniture>>& list, const Furniture* piece) {

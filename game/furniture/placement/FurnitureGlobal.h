@@ -15,8 +15,8 @@
 #include "engine/tween/Tween.h"
 #include "game/framework/core/KelvoEvent_bool.h"
 #include "game/framework/core/MonoSingleton.h"
-#include "game/furniture/catalogue/OutLineMatType.h"
-#include "game/furniture/catalogue/furnitureType.h"
+#include "game/furniture/persistence/OutLineMatType.h"
+#include "game/furniture/persistence/furnitureType.h"
 
 namespace tt {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "game/framework/core/MonoSingleton.h"
-#include "game/furniture/catalogue/LockType_Furniture.h"
-#include "game/furniture/catalogue/furnitureType.h"
+#include "game/furniture/persistence/LockType_Furniture.h"
+#include "game/furniture/persistence/furnitureType.h"
 
 namespace tt {
 

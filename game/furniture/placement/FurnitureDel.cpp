@@ -1,11 +1,11 @@
-#include "game/furniture/pieces/FurnitureDel.h"
+#include "game/furniture/placement/FurnitureDel.h"
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
-#include "game/furniture/persistence/FurnitureSceneGlobal.h"
-#include "game/furniture/pieces/Furniture.h"
-#include "game/furniture/pieces/FurnitureGlobal.h"
+#include "game/furniture/placement/Furniture.h"
+#include "game/furniture/placement/FurnitureGlobal.h"
+#include "game/furniture/placement/FurnitureSceneGlobal.h"
 
 namespace tt {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/furniture/catalogue/FurnitureCatalogue.h"
+#include "game/furniture/persistence/FurnitureCatalogue.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "game/furniture/pieces/FloatFurniture.h"
+#include "game/furniture/placement/FloatFurniture.h"
 
 #include <algorithm>
 
@@ -11,9 +11,9 @@
 #include "game/framework/shell/DontDestory.h"
 #include "game/framework/shell/MyGlobal.h"
 #include "game/framework/shell/SceneProperty.h"
-#include "game/furniture/persistence/FurnitureSceneGlobal.h"
-#include "game/furniture/pieces/Furniture.h"
-#include "game/furniture/pieces/FurnitureGlobal.h"
+#include "game/furniture/placement/Furniture.h"
+#include "game/furniture/placement/FurnitureGlobal.h"
+#include "game/furniture/placement/FurnitureSceneGlobal.h"
 
 namespace tt {
 namespace {

@@ -18,7 +18,7 @@
 #include "engine/physics/Collider2D.h"
 #include "game/framework/core/SceneNameType.h"
 #include "game/framework/save/furnitureData.h"
-#include "game/furniture/catalogue/FurnitureSiteType.h"
+#include "game/furniture/persistence/FurnitureSiteType.h"
 
 namespace tt {
 

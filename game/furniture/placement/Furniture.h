@@ -19,11 +19,11 @@
 #include "engine/tween/Tween.h"
 #include "game/framework/core/SceneNameType.h"
 #include "game/framework/save/furnitureData.h"
-#include "game/furniture/catalogue/FurnitureSiteType.h"
-#include "game/furniture/catalogue/OutLineMatType.h"
-#include "game/furniture/catalogue/furnitureType.h"
+#include "game/furniture/persistence/FurnitureSiteType.h"
+#include "game/furniture/persistence/OutLineMatType.h"
+#include "game/furniture/persistence/furnitureType.h"
+#include "game/play/goods/ISortingOrder.h"
 #include "game/play/input/TouchItem.h"
-#include "game/play/vessels/ISortingOrder.h"
 
 namespace tt {
 

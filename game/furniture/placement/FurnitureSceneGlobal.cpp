@@ -1,4 +1,4 @@
-#include "game/furniture/persistence/FurnitureSceneGlobal.h"
+#include "game/furniture/placement/FurnitureSceneGlobal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,16 +9,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "game/framework/core/Binding.h"
 #include "game/framework/core/FindHelper.h"
 #include "game/framework/core/GameObjectPool.h"
 #include "game/framework/core/MyEvent.h"
 #include "game/framework/save/SaveReadInfo.h"
 #include "game/framework/shell/DontDestory.h"
 #include "game/framework/shell/MyGlobal.h"
-#include "game/furniture/catalogue/FurnitureCatalogue.h"
-#include "game/furniture/panel/Banshi_Furniture.h"
-#include "game/furniture/pieces/Furniture.h"
-#include "game/furniture/pieces/FurnitureGlobal.h"
+#include "game/furniture/persistence/FurnitureCatalogue.h"
+#include "game/furniture/placement/Furniture.h"
+#include "game/furniture/placement/FurnitureGlobal.h"
+#include "game/furniture/placement/IFurniturePanel.h"
 
 namespace tt {
 namespace {
@@ -214,7 +215,7 @@ void FurnitureSceneGlobal::Forget(const Furniture* piece) {
 }
 
 void FurnitureSceneGlobal::SetFurnitureBanCanUse(bool canUse) {
-    Banshi_Furniture::Instance()->SetRoomFull(!canUse);
+    if (IFurniturePanel* panel = Binding<IFurniturePanel>::Get()) panel->SetRoomFull(!canUse);
 }
 
 }  // namespace tt

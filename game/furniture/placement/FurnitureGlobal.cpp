@@ -1,4 +1,4 @@
-#include "game/furniture/pieces/FurnitureGlobal.h"
+#include "game/furniture/placement/FurnitureGlobal.h"
 
 #include <vector>
 
@@ -8,9 +8,9 @@
 #include "engine/tween/Tweens.h"
 #include "game/framework/core/MyEvent.h"
 #include "game/framework/shell/MyGlobal.h"
-#include "game/furniture/persistence/FurnitureSceneGlobal.h"
-#include "game/furniture/pieces/FloatFurniture.h"
-#include "game/furniture/pieces/Furniture.h"
+#include "game/furniture/placement/FloatFurniture.h"
+#include "game/furniture/placement/Furniture.h"
+#include "game/furniture/placement/FurnitureSceneGlobal.h"
 
 namespace tt {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/furniture/pieces/TrayCharacters.h"
+#include "game/furniture/placement/TrayCharacters.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

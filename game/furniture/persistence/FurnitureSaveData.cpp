@@ -1,4 +1,4 @@
-#include "game/furniture/catalogue/FurnitureSaveData.h"
+#include "game/furniture/persistence/FurnitureSaveData.h"
 
 #include "engine/assets/ComponentRegistry.h"
 
