@@ -1,7 +1,9 @@
 #pragma once
-// The app's identifiers: its id on the iOS store and one advert unit per advert kind. They are
-// settings, read from the content file Config/MyID.json; a missing or broken file leaves every
-// identifier empty (logged), which the advert layer treats as "no advert".
+// The app's identifiers and the maker's addresses: its id on the iOS store and that store's host,
+// one advert unit per advert kind, the maker's developer pages on the Google and Huawei stores and
+// the maker's web host. They are settings, read from the content file Config/MyID.json; a missing
+// or broken file leaves every identifier empty (logged), which the advert layer treats as "no
+// advert" and the store links as "no link".
 #include <string>
 
 namespace tt {
@@ -16,6 +18,10 @@ struct MyID {
     std::string Ad_splash;
     std::string Ad_open;
     std::string Ad_rewardedInterstitial;
+    std::string storeHost;            // the iOS store's host name, for "itms-apps://" links
+    std::string developerPageGoogle;  // the maker's page on the Google Play store (a full link)
+    std::string developerPageHuawei;  // the maker's page on the Huawei store (a full link)
+    std::string webHost;              // the maker's web site ("https://" + host), privacy pages under it
 
     template <class F>
     void fields(F& f) {
@@ -28,6 +34,10 @@ struct MyID {
         f("Ad_splash", Ad_splash);
         f("Ad_open", Ad_open);
         f("Ad_rewardedInterstitial", Ad_rewardedInterstitial);
+        f("storeHost", storeHost);
+        f("developerPageGoogle", developerPageGoogle);
+        f("developerPageHuawei", developerPageHuawei);
+        f("webHost", webHost);
     }
 
     // Reads the record from JSON text; keys the text lacks stay empty. False (logged) when the
