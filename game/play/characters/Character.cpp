@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/physics/BoxCollider.h"
@@ -23,6 +24,9 @@
 #include "game/play/characters/CharaVessel.h"
 #include "game/play/characters/CharacterHand.h"
 #include "game/play/characters/SetClothes.h"
+#include "game/play/characters/tray/BanShi.h"
+#include "game/play/characters/tray/CharacterTrayMoves.h"
+#include "game/play/characters/tray/FitScroll.h"
 #include "game/play/input/DragMoveCam.h"
 #include "game/play/input/TouchFrame.h"
 #include "game/play/vessels/MyGroundLine.h"
@@ -59,6 +63,11 @@ eng::Tween rotateLimb(eng::Transform* tf, eng::Tween& tween, float angle, float 
     if (!tf) return {};
     tween = eng::Tweens::rotateLocal(tf, {0, 0, angle}, seconds);
     return tween;
+}
+
+// Restarts the tray's idle close, when there is a tray.
+void keepTrayOpen() {
+    if (BanShi* tray = BanShi::Existing()) tray->CloseBanshi_Coro();
 }
 
 // One vessel under the drop point that accepts the item, with its place along the ray.
@@ -194,19 +203,38 @@ void Character::SayName() {
 }
 
 void Character::PutInBanShi() {
-    eng::Log::warning("Character '" + gameObject()->name() + "': no tray to go into; it stays in the room");
-    ignoreUI = true;
-    SetChildCanDrag(true);
-    transform()->setParent(MyGlobal::Instance()->ActiveScene_Tf());
-    HitVessel();
+    CharacterTrayMoves::PutInBanShi(*this);
+}
+
+void Character::PutBackBan() {
+    CharacterTrayMoves::PutBackBan(*this);
+}
+
+void Character::PutBackScene(CharacterPoint& point) {
+    CharacterTrayMoves::PutBackScene(*this, point);
+}
+
+void Character::PutInScene(eng::Vector3 targetPosW, Vessel* parentVessel) {
+    CharacterTrayMoves::PutInScene(*this, targetPosW, parentVessel);
+}
+
+eng::Collider* Character::BanColl() {
+    if (!ban_Coll)
+        if (BanShi* tray = BanShi::Existing()) ban_Coll = tray->BanCollider();
+    return ban_Coll.get();
 }
 
 // ---- lifecycle ---------------------------------------------------------------------------
 
 void Character::awake() {
     Goods::awake();
+    BanColl();
+    MyEvent* hub = MyEvent::Instance();
+    characterSubscriptions_ += hub->startLoadingScene.subscribe(this, [this] { DropDown_Force(); });
     characterSubscriptions_ +=
-        MyEvent::Instance()->startLoadingScene.subscribe(this, [this] { DropDown_Force(); });
+        hub->GetMyData.subscribe(this, [this] { CharacterTrayMoves::OnGetMyData(*this); });
+    characterSubscriptions_ += hub->LoadSceneDone.subscribe(
+        this, [this](SceneNameType scene) { CharacterTrayMoves::OnLoadSceneDone(*this, scene); });
 }
 
 void Character::onEnable() {
@@ -263,11 +291,16 @@ void Character::start() {
                 }
     }
     ChangeFace(CharacterFace::moren);
+    characterPoint = eng::Resources::load<eng::Template>(kPointTemplate);
+    if (!characterPoint)
+        eng::Log::error("Character '" + gameObject()->name() + "': no template \"" + kPointTemplate +
+                        "\"; its placeholders are made bare");
 
     for (Vessel* vessel : gameObject()->getComponentsInChildren<Vessel>(true)) {
         characterSubscriptions_ += vessel->onChildAdded.subscribe([this](const eng::Handle<Goods>& item) {
             if (!InStrip() || !item) return;
             if (eng::BoxCollider* coll = item->this_Coll()) coll->setEnabled(false);
+            keepTrayOpen();
         });
         characterSubscriptions_ += vessel->onChildRemoved.subscribe([](const eng::Handle<Goods>& item) {
             if (!item) return;
@@ -281,10 +314,10 @@ bool Character::InStrip() const {
     return parent && parent->name() == kStripName;
 }
 
-void Character::SetStripScroll(bool on) const {
-    const eng::GameObject* parent = gameObject()->parent();
-    if (!parent) return;
-    if (auto* scroll = parent->getComponentInParent<eng::ScrollRect>(true)) scroll->setEnabled(on);
+void Character::SetStripScroll(bool on, const eng::GameObject* strip) const {
+    if (!strip) strip = gameObject()->parent();
+    if (!strip) return;
+    if (auto* scroll = strip->getComponentInParent<eng::ScrollRect>(true)) scroll->setEnabled(on);
 }
 
 void Character::SetDragZ() {
@@ -301,6 +334,7 @@ void Character::MouseDown() {
     rotateTween = eng::Tweens::rotate(tf, {0, 0, 0}, 0.2f);
     const bool inStrip = InStrip();
     if (inStrip) {
+        keepTrayOpen();
         SetStripScroll(true);
         ChangeFace(CharacterFace::xiao);
     } else if (canMove) {
@@ -319,13 +353,16 @@ void Character::PullOutOfStrip() {
     ignoreUI = false;
     SayName();
     if (eng::GameObject* seat = banshiChair.get()) seat->setActive(false);
-    SetStripScroll(false);  // the strip's scroll view is found from the strip, before leaving it
+    // The strip and its scroll view are found from the strip, before leaving it.
+    FitScroll* strip = transform()->parent()->gameObject()->getComponent<FitScroll>();
     if (eng::Transform* dragParent = MyGlobal::Instance()->ondragParent.get())
         transform()->setParent(dragParent);
     else
         transform()->setParent(MyGlobal::Instance()->ActiveScene_Tf());
     KillTweens();
     ResetLimbsRotate();
+    if (strip) strip->RemoveCharacter(transform());
+    SetStripScroll(false, strip ? strip->gameObject() : nullptr);
     SetDragZ();
     if (auto* image = gameObject()->getComponent<eng::UIImage>()) image->setEnabled(false);
 }
@@ -349,7 +386,7 @@ void Character::OnTouchDrag() {
 void Character::MouseUp() {
     KillTweens();
     ResetLimbsRotate();
-    eng::Collider* ban = ban_Coll.get();
+    eng::Collider* ban = BanColl();
     if (ban && TouchFrame::Instance()->fingerCount <= 0)
         if (eng::Transform* list = ban->transform()->find("RenWu"))
             if (auto* scroll = list->gameObject()->getComponent<eng::ScrollRect>()) scroll->setEnabled(true);
@@ -363,6 +400,7 @@ void Character::MouseUp() {
     if (!canMove) return;
     eng::BoxCollider* own = this_Coll();
     if (ban && own && ban->bounds().intersects(own->bounds())) {
+        keepTrayOpen();
         if (!inStrip) {
             SetChildCanDrag(false);
             ignoreUI = true;
