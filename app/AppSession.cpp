@@ -1,10 +1,16 @@
 #include "app/AppSession.h"
 
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 
+#include "app/ReasonCapture.h"
+#include "app/ScreenObjects.h"
+#include "app/SceneSwitchLog.h"
 #include "app/ScriptRunner.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneFiles.h"
+#include "engine/core/FrameLogPrinter.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/platform/PlaceholderAdvertView.h"
@@ -41,17 +47,17 @@ std::string safeFileName(const std::string& name) {
 
 AppSession::AppSession(Options options, std::unique_ptr<eng::Clock> clock) : options_(std::move(options)) {
     // The app switches the engine's own printing off when it starts; --log asks for every line
-    // anyway, so it prints through a sink of its own, which that switch does not silence.
+    // anyway, so it prints through a printer of its own (stamped with frame and game time), which
+    // that switch does not silence.
     eng::Log::setEnabled(false);
-    if (options_.log) {
-        logSink_ = eng::Log::addSink(&eng::Log::print);
-    }
     if (options_.seed) eng::Random::seed(*options_.seed);
     if (!options_.dataDir.empty()) eng::DataPaths::setDataDir(options_.dataDir);
     if (!options_.language.empty())
         eng::PlatformInfo::setLanguageOverride(eng::PlatformInfo::parseLanguage(options_.language));
     eng::Screen::setSize(options_.width, options_.height);
     engine_ = std::make_unique<eng::Engine>(std::move(clock));
+    // First of the engine's services, so it is the last to go and hears the others' last lines.
+    if (options_.log) engine_->service<eng::FrameLogPrinter>();
     eng::SceneFiles::install(engine_->scenes());
     engine_->service<eng::RenderSystem>();
     // Adverts show as the stand-in's placeholder; with nobody watching a headless run, each
@@ -64,8 +70,8 @@ AppSession::AppSession(Options options, std::unique_ptr<eng::Clock> clock) : opt
 
 AppSession::~AppSession() {
     script_.reset();
+    switchLog_.reset();
     engine_.reset();
-    if (logSink_ != 0) eng::Log::removeSink(logSink_);
 }
 
 std::string AppSession::defaultScene() {
@@ -81,15 +87,19 @@ bool AppSession::start(std::string& error) {
         error = "there is no scene '" + scene + "' in " + (eng::Resources::contentRoot() / "scenes").string();
         return false;
     }
-    if (!engine_->scenes().loadSceneNow(scene)) {
-        error = "the scene '" + scene + "' failed to load (run with --log for the reason)";
-        return false;
+    {
+        ReasonCapture reason;
+        if (!engine_->scenes().loadSceneNow(scene)) {
+            error = "the scene '" + scene + "' failed to load: " + reason.text();
+            return false;
+        }
     }
+    if (options_.log) switchLog_ = std::make_unique<SceneSwitchLog>();
     if (!options_.script.empty()) {
         script_ = std::make_unique<ScriptRunner>();
+        ReasonCapture reason;
         if (!script_->load(options_.script)) {
-            error =
-                "the script '" + options_.script + "' could not be loaded (run with --log for the reason)";
+            error = "the script '" + options_.script + "' could not be loaded: " + reason.text();
             return false;
         }
         script_->setScreenshotHandler([this](const std::string& name) { pendingShots_.push_back(name); });
@@ -115,11 +125,33 @@ bool AppSession::writeScreenshot(const std::string& name, const eng::Image& imag
     const std::filesystem::path file = std::filesystem::path(options_.screenshots) / safeFileName(name);
     if (!eng::Png::save(image, file)) {
         ++failures_;
+        problems_.push_back("the screenshot '" + file.string() + "' could not be written");
         eng::Log::error("screenshot: cannot write '" + file.string() + "'");
         return false;
     }
     eng::Log::info("screenshot: " + file.string());
+    writeObjects(file);
     return true;
+}
+
+void AppSession::writeObjects(const std::filesystem::path& picture) {
+    std::filesystem::path file = picture;
+    file.replace_extension(".objects.json");
+    const auto entries = ScreenObjects::collect(*engine_, eng::Screen::height());
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << ScreenObjects::toJson(entries, eng::Screen::width(), eng::Screen::height()).dump(1) << "\n";
+    if (!out.flush()) eng::Log::error("screenshot: cannot write '" + file.string() + "'");
+}
+
+int AppSession::finish() {
+    std::vector<std::string> steps = script_ ? script_->failures() : std::vector<std::string>{};
+    if (!steps.empty()) {
+        std::fprintf(stderr, "toytower: %zu script step%s could not run:\n", steps.size(),
+                     steps.size() == 1 ? "" : "s");
+        for (const std::string& line : steps) std::fprintf(stderr, "  %s\n", line.c_str());
+    }
+    for (const std::string& line : problems_) std::fprintf(stderr, "toytower: %s\n", line.c_str());
+    return steps.empty() && failures_ == 0 ? 0 : 1;
 }
 
 bool AppSession::finished() const {

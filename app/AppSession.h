@@ -2,6 +2,7 @@
 // What the player and the headless runner share: an engine set up from the options (log switch,
 // seed, data folder, language, scene files), the start scene, the optional input script with its
 // screenshots, and the end condition (frames, seconds, the script's end, or the app asking to quit).
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 namespace app {
 
 class ScriptRunner;
+class SceneSwitchLog;
 
 class AppSession {
 public:
@@ -34,17 +36,24 @@ public:
     bool finished() const;
     long framesRun() const { return frames_; }
     int failures() const { return failures_; }
+    // After the run: prints the script steps that could not run and the screenshots that could
+    // not be written, and returns the exit status (0 when there were none, else 1).
+    int finish();
     // The scene started when none was named: "Start" when its file exists, else "Main".
     static std::string defaultScene();
 
 private:
+    // The screen rectangles of the frame's named objects, beside its picture.
+    void writeObjects(const std::filesystem::path& picture);
+
     Options options_;
     std::unique_ptr<eng::Engine> engine_;
     std::unique_ptr<ScriptRunner> script_;
+    std::unique_ptr<SceneSwitchLog> switchLog_;
     std::vector<std::string> pendingShots_;
+    std::vector<std::string> problems_;
     long frames_ = 0;
     int failures_ = 0;
-    int logSink_ = 0;
 };
 
 }  // namespace app

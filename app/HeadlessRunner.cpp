@@ -30,7 +30,7 @@ int HeadlessRunner::run(const Options& given) {
         session.writeScreenshot(name, capture());
     }
     session.engine().quit();
-    return session.failures() == 0 ? 0 : 1;
+    return session.finish();
 }
 
 }  // namespace app

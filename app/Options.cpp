@@ -3,6 +3,12 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "engine/services/PlatformInfo.h"
+
+#ifndef TOYTOWER_VERSION
+#define TOYTOWER_VERSION "0.0.0"
+#endif
+
 namespace app {
 namespace {
 
@@ -48,6 +54,8 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
         std::string v;
         if (arg == "--help" || arg == "-h") {
             o.help = true;
+        } else if (arg == "--version") {
+            o.version = true;
         } else if (arg == "--headless") {
             o.headless = true;
         } else if (arg == "--fullscreen") {
@@ -56,8 +64,16 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
             o.log = true;
         } else if (arg == "--data-dir") {
             if (!take(o.dataDir)) return std::nullopt;
+        } else if (arg == "--content-dir") {
+            if (!take(o.contentDir)) return std::nullopt;
         } else if (arg == "--lang") {
             if (!take(o.language)) return std::nullopt;
+            if (eng::PlatformInfo::parseLanguage(o.language) == eng::SystemLanguage::Other) {
+                error = "--lang names no language the app knows, got '" + o.language +
+                        "' (Chinese, ChineseSimplified, ChineseTraditional, English, or a locale code "
+                        "such as zh_CN or en_US)";
+                return std::nullopt;
+            }
         } else if (arg == "--scene") {
             if (!take(o.scene)) return std::nullopt;
         } else if (arg == "--script") {
@@ -115,6 +131,7 @@ std::string Options::helpText() {
            "Runs Toy Tower in a window, or without one (--headless) for scripted runs.\n"
            "\n"
            "  --data-dir DIR       folder for saves, settings and caches\n"
+           "  --content-dir DIR    the app's content (default: found next to the program)\n"
            "  --lang LANG          language: Chinese, ChineseSimplified, ChineseTraditional, English\n"
            "                       or a locale code such as zh_CN or en_US\n"
            "  --scene NAME         start scene (default: Start if present, else Main)\n"
@@ -127,7 +144,16 @@ std::string Options::helpText() {
            "  --fullscreen         start in fullscreen (F11 toggles)\n"
            "  --log                print the debug log (off by default)\n"
            "  --seed N             seed of the random numbers, for repeatable runs\n"
+           "  --version            the program's version\n"
            "  --help               this text\n";
+}
+
+std::string Options::versionNumber() {
+    return TOYTOWER_VERSION;
+}
+
+std::string Options::versionText() {
+    return "toytower " + versionNumber();
 }
 
 }  // namespace app

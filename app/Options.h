@@ -9,6 +9,7 @@ namespace app {
 
 struct Options {
     std::string dataDir;      // --data-dir
+    std::string contentDir;   // --content-dir; empty: found next to the program
     std::string language;     // --lang (a name or a locale code)
     std::string scene;        // --scene; empty: "Start" when it exists, else "Main"
     std::string script;       // --script FILE
@@ -17,6 +18,7 @@ struct Options {
     bool fullscreen = false;
     bool log = false;
     bool help = false;
+    bool version = false;
     std::optional<long> frames;     // --frames N
     std::optional<double> seconds;  // --seconds S
     std::optional<unsigned long long> seed;
@@ -26,6 +28,9 @@ struct Options {
     // Parses argv; nullopt with a message in error on a bad or unknown option.
     static std::optional<Options> parse(const std::vector<std::string>& args, std::string& error);
     static std::string helpText();
+    // The program's version ("1.0.0") and the line --version prints ("toytower 1.0.0").
+    static std::string versionNumber();
+    static std::string versionText();
 };
 
 }  // namespace app

@@ -4,8 +4,13 @@
 
 #include <cstdio>
 
+#include "app/AppIcon.h"
 #include "app/AppSession.h"
+#include "app/ContentLocator.h"
+#include "app/FramePacer.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 
@@ -15,6 +20,20 @@
 #endif
 
 namespace app {
+
+namespace {
+
+// Whether the window's renderer waits for the display at each present. Until the window can
+// tell, it counts as not waiting, and the player paces itself.
+template <class W>
+bool vsyncInEffect(const W& window) {
+    if constexpr (requires { window.vsync(); })
+        return window.vsync();
+    else
+        return false;
+}
+
+}  // namespace
 
 int Player::run(const Options& options) {
     eng::Window::Options wo;
@@ -27,6 +46,7 @@ int Player::run(const Options& options) {
         std::fprintf(stderr, "toytower: %s\n", error.c_str());
         return 3;
     }
+    if (auto icon = AppIcon::load(ContentLocator::programDir())) window->setIcon(*icon);
     Options sized = options;
     sized.width = window->width();
     sized.height = window->height();
@@ -35,6 +55,8 @@ int Player::run(const Options& options) {
     // The input module listens to the window from its start.
     session.engine().service<eng::Input>();
 #endif
+    // The real mixer: sound is heard in the player only; without a device it stays silent.
+    session.engine().service<eng::Audio>().openDevice();
     if (!session.start(error)) {
         std::fprintf(stderr, "toytower: %s\n", error.c_str());
         return 2;
@@ -42,10 +64,12 @@ int Player::run(const Options& options) {
     auto& render = session.engine().service<eng::RenderSystem>();
     render.setScreenEveryFrame(true);  // the window shows every frame
     auto capture = [&window] { return window->capture(); };
-    const Uint64 frequency = SDL_GetPerformanceFrequency();
-    const Uint64 frameTicks = frequency / 60;
+    const bool vsync = vsyncInEffect(*window);
+    FramePacer pacer(window->refreshRate());
+    eng::Log::info(vsync ? std::string("player: the display paces the frames (vsync)")
+                         : "player: frames capped at " + std::to_string(static_cast<int>(pacer.hz() + 0.5)) +
+                               " a second");
     while (!session.finished()) {
-        const Uint64 began = SDL_GetPerformanceCounter();
         window->pumpEvents();
         if (window->closeRequested()) break;
         session.frame([&] {
@@ -53,12 +77,10 @@ int Player::run(const Options& options) {
             return capture();
         });
         window->present(render.screen());
-        // Vsync paces most displays; this keeps a steady rate where it does not (Xvfb, software).
-        const Uint64 spent = SDL_GetPerformanceCounter() - began;
-        if (spent < frameTicks) SDL_Delay(static_cast<Uint32>((frameTicks - spent) * 1000 / frequency));
+        if (!vsync) pacer.wait();
     }
     session.engine().quit();
-    return session.failures() == 0 ? 0 : 1;
+    return session.finish();
 }
 
 }  // namespace app

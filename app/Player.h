@@ -1,7 +1,8 @@
 #pragma once
-// Runs the app in a resizable SDL window with the wall clock (long frames capped), about 60
-// frames a second, until the window closes or the app asks to quit. --frames, --seconds and
-// --script work here too; screenshots are then read back from the window.
+// Runs the app in a resizable SDL window with the wall clock (long frames capped) and the audio
+// device, paced by the display (vsync, or a cap at its refresh rate), until the window closes or
+// the app asks to quit. --frames, --seconds and --script work here too; screenshots are then read
+// back from the window.
 #include "app/Options.h"
 
 namespace app {

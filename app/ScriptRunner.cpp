@@ -23,6 +23,7 @@ struct ScriptRunner::Impl {
     void setHandler(std::function<void(const std::string&)> h) { script.setScreenshotHandler(std::move(h)); }
     void update(eng::Engine& e) { script.update(e); }
     bool finished() const { return script.finished(); }
+    std::vector<std::string> failures() const { return script.failures(); }
 };
 
 bool ScriptRunner::fullInput() {
@@ -100,6 +101,7 @@ struct ScriptRunner::Impl {
         }
     }
     bool finished() const { return index >= steps.size(); }
+    std::vector<std::string> failures() const { return {}; }
 };
 
 bool ScriptRunner::fullInput() {
@@ -121,6 +123,9 @@ void ScriptRunner::update(eng::Engine& engine) {
 }
 bool ScriptRunner::finished() const {
     return impl_->finished();
+}
+std::vector<std::string> ScriptRunner::failures() const {
+    return impl_->failures();
 }
 
 }  // namespace app

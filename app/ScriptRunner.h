@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 
@@ -19,6 +20,8 @@ public:
     // Before each frame.
     void update(eng::Engine& engine);
     bool finished() const;
+    // The steps that could not run, one line each.
+    std::vector<std::string> failures() const;
     // True when the full input script (taps, drags, keys) is supported.
     static bool fullInput();
 

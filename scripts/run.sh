@@ -9,6 +9,12 @@ bin="$root/build/release/toytower"
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec "$bin" "$@"
 fi
-mkdir -p "$root/out/tour"
-exec "$bin" --headless --script "$root/content/tour.json" --screenshots "$root/out/tour" \
-  --data-dir "$root/out/tour-data" "$@"
+shots="$root/out/tour"
+mkdir -p "$shots"
+echo "No display: running the headless tour; its screenshots go to $shots"
+status=0
+"$bin" --headless --script "$root/content/tour.json" --screenshots "$shots" \
+  --data-dir "$root/out/tour-data" "$@" || status=$?
+count="$(find "$shots" -maxdepth 1 -name '*.png' | wc -l)"
+echo "The tour wrote $count screenshots to $shots"
+exit "$status"

@@ -276,7 +276,8 @@ void ObjectBuilder::addRootTo(Scene& scene, std::unique_ptr<GameObject> root) {
     scene.addRoot(std::move(root));
 }
 
-GameObject* ObjectBuilder::place(std::unique_ptr<GameObject> root, Transform* parent, Scene* scene) {
+GameObject* ObjectBuilder::place(std::unique_ptr<GameObject> root, Transform* parent, Scene* scene,
+                                 const std::function<void(GameObject&)>& arrange) {
     GameObject* raw = root.get();
     if (parent) {
         adopt(*parent->gameObject(), std::move(root));
@@ -284,52 +285,83 @@ GameObject* ObjectBuilder::place(std::unique_ptr<GameObject> root, Transform* pa
         if (!scene) scene = &Engine::current().scenes().sceneForNewObjects();
         addRootTo(*scene, std::move(root));
     }
+    if (arrange) arrange(*raw);
     Lifecycle::refreshActivity(*raw);
     return raw;
 }
 
 namespace {
 
-GameObject* finishInstantiate(std::unique_ptr<GameObject> root, BuildContext& ctx, Transform* parent) {
+using Arrange = std::function<void(GameObject&)>;
+
+GameObject* finishInstantiate(std::unique_ptr<GameObject> root, BuildContext& ctx, Transform* parent,
+                              const Arrange& arrange) {
     if (!root || !ctx.resolveDeferred()) {
         Log::error("instantiate failed: " + ctx.error());
         return nullptr;
     }
     root->setName(root->name() + "(Clone)");
-    return ObjectBuilder::place(std::move(root), parent, nullptr);
+    return ObjectBuilder::place(std::move(root), parent, nullptr, arrange);
 }
 
-}  // namespace
-
-GameObject* instantiate(const Template& source, Transform* parent) {
+GameObject* instantiateTemplate(const Template& source, Transform* parent, const Arrange& arrange) {
     BuildContext ctx(source.file());
     auto root = ObjectBuilder::buildTemplate(source.root(), ctx, source.file());
-    return finishInstantiate(std::move(root), ctx, parent);
+    return finishInstantiate(std::move(root), ctx, parent, arrange);
 }
 
-GameObject* instantiate(const Template& source, const Vector3& position, Transform* parent) {
-    GameObject* made = instantiate(source, parent);
-    if (made) made->transform()->setPosition(position);
-    return made;
-}
-
-GameObject* instantiate(const GameObject& source, Transform* parent) {
+// A live object's copy stands where the original stands when it has no parent of its own.
+GameObject* instantiateCopy(const GameObject& source, Transform* parent, const Arrange& given) {
     WriteContext w(source);
     const Json data = ObjectBuilder::write(source, w);
     BuildContext ctx("copy of " + source.path());
     ctx.cloning = true;
     ctx.cloneAssets = w.assets;
     auto root = ObjectBuilder::buildTemplate(data, ctx, ctx.file());
-    const Vector3 worldPos = source.transform()->position();
-    const Quaternion worldRot = source.transform()->rotation();
-    const Vector3 worldScale = source.transform()->lossyScale();
-    GameObject* made = finishInstantiate(std::move(root), ctx, parent);
-    if (made && !parent) {
-        made->transform()->setPosition(worldPos);
-        made->transform()->setRotation(worldRot);
-        made->transform()->setLocalScale(worldScale);
+    Arrange arrange = given;
+    if (!arrange && !parent) {
+        const Vector3 worldPos = source.transform()->position();
+        const Quaternion worldRot = source.transform()->rotation();
+        const Vector3 worldScale = source.transform()->lossyScale();
+        arrange = [worldPos, worldRot, worldScale](GameObject& made) {
+            made.transform()->setPosition(worldPos);
+            made.transform()->setRotation(worldRot);
+            made.transform()->setLocalScale(worldScale);
+        };
     }
-    return made;
+    return finishInstantiate(std::move(root), ctx, parent, arrange);
+}
+
+Arrange placeAt(const Vector3& position, const Quaternion& rotation) {
+    return [position, rotation](GameObject& made) {
+        made.transform()->setPosition(position);
+        made.transform()->setRotation(rotation);
+    };
+}
+
+}  // namespace
+
+GameObject* instantiate(const Template& source, Transform* parent) {
+    return instantiateTemplate(source, parent, {});
+}
+
+GameObject* instantiate(const Template& source, const Vector3& position, Transform* parent) {
+    return instantiateTemplate(source, parent,
+                               [position](GameObject& made) { made.transform()->setPosition(position); });
+}
+
+GameObject* instantiate(const Template& source, const Vector3& position, const Quaternion& rotation,
+                        Transform* parent) {
+    return instantiateTemplate(source, parent, placeAt(position, rotation));
+}
+
+GameObject* instantiate(const GameObject& source, Transform* parent) {
+    return instantiateCopy(source, parent, {});
+}
+
+GameObject* instantiate(const GameObject& source, const Vector3& position, const Quaternion& rotation,
+                        Transform* parent) {
+    return instantiateCopy(source, parent, placeAt(position, rotation));
 }
 
 }  // namespace eng

@@ -14,6 +14,7 @@
 //                      "component": "Lamp", "fields": { "delay": 2 } } ],
 //     "components": [ ... added to the instance's root ... ],
 //     "children": [ ... added under the instance's root ... ] }
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -44,8 +45,10 @@ public:
 
     static nlohmann::json write(const GameObject& root, WriteContext& w);
 
-    // Puts a detached tree into the world and runs its lifecycle.
-    static GameObject* place(std::unique_ptr<GameObject> root, Transform* parent, Scene* scene);
+    // Puts a detached tree into the world and runs its lifecycle; `arrange`, when given, runs on
+    // the placed root just before that (to set its world pose while nothing has woken yet).
+    static GameObject* place(std::unique_ptr<GameObject> root, Transform* parent, Scene* scene,
+                             const std::function<void(GameObject&)>& arrange = {});
     // Takes ownership of a detached child while building.
     static void adopt(GameObject& parent, std::unique_ptr<GameObject> child);
     static void addRootTo(Scene& scene, std::unique_ptr<GameObject> root);

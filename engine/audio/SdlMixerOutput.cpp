@@ -31,6 +31,12 @@ std::unique_ptr<SdlMixerOutput> SdlMixerOutput::open() {
         return nullptr;
     }
     Mix_AllocateChannels(16);
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    const char* driver = SDL_GetCurrentAudioDriver();
+    Log::info(std::string("audio: the '") + (driver ? driver : "unknown") + "' driver, " +
+              std::to_string(rate) + " Hz, " + std::to_string(channels) + " channels");
     return std::unique_ptr<SdlMixerOutput>(new SdlMixerOutput());
 }
 

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdio>
 #include <mutex>
+#include <string>
 
 namespace eng {
 namespace {
@@ -56,7 +57,15 @@ void Log::write(LogLevel level, std::string_view message) {
 }
 
 void Log::print(LogLevel level, std::string_view message) {
-    std::fprintf(stderr, "%s%.*s\n", prefix(level), static_cast<int>(message.size()), message.data());
+    print(level, message, {});
+}
+
+void Log::print(LogLevel level, std::string_view message, std::string_view lead) {
+    // One write per line, so lines from several threads never interleave.
+    std::string line;
+    line.reserve(lead.size() + message.size() + 16);
+    line.append(lead).append(prefix(level)).append(message).push_back('\n');
+    std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
 void Log::setEnabled(bool enabled) {

@@ -21,6 +21,8 @@ public:
     // Prints one line to standard error with its level's prefix, whatever the switch says; for
     // sinks that print (the switch does not silence them).
     static void print(LogLevel level, std::string_view message);
+    // The same, with `lead` before the level's prefix (a frame stamp).
+    static void print(LogLevel level, std::string_view message, std::string_view lead);
 
     // The global switch: when off nothing is printed, but sinks still hear errors.
     static void setEnabled(bool enabled);

@@ -57,6 +57,7 @@ bool InputScript::loadFromJson(const nlohmann::json& data, const std::string& na
         steps.push_back(std::move(step));
     }
     steps_ = std::move(steps);
+    failures_.clear();
     index_ = 0;
     stepFrame_ = 0;
     return true;
@@ -176,9 +177,15 @@ std::optional<Vector2> InputScript::screenPointOf(Engine& engine, const std::str
 std::optional<Vector2> InputScript::resolve(Engine& engine, const Target& t) {
     if (t.point) return t.point;
     auto p = screenPointOf(engine, t.path);
-    if (!p)
-        Log::error("input script '" + name_ + "': no object '" + t.path +
-                   "' on screen to aim at; step skipped");
+    if (!p) {
+        static constexpr const char* kKinds[] = {"wait", "waitFrames", "tap", "drag",
+                                                 "key",  "screenshot", "log"};
+        const std::string step =
+            "step " + std::to_string(index_ + 1) + " (" + kKinds[static_cast<int>(steps_[index_].kind)] + ")";
+        const std::string reason = "no object '" + t.path + "' on screen to aim at";
+        Log::error("input script '" + name_ + "', " + step + ": " + reason + "; step skipped");
+        failures_.push_back(step + ": " + reason);
+    }
     return p;
 }
 

@@ -36,6 +36,10 @@ public:
     bool finished() const { return index_ >= steps_.size(); }
     std::size_t stepCount() const { return steps_.size(); }
 
+    // The steps that could not run (an object to aim at that was not there), one line each
+    // ("step 12 (tap): no object 'A/B' on screen to aim at"), in the order they came.
+    const std::vector<std::string>& failures() const { return failures_; }
+
     void setScreenshotHandler(std::function<void(const std::string& name)> handler) {
         screenshot_ = std::move(handler);
     }
@@ -72,6 +76,7 @@ private:
     Vector2 dragFrom_{0.0f};
     Vector2 dragTo_{0.0f};
     std::string name_;
+    std::vector<std::string> failures_;
     std::function<void(const std::string&)> screenshot_;
 };
 

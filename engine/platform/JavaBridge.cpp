@@ -5,6 +5,8 @@
 #include "engine/platform/SdlAlertPresenter.h"
 #include "engine/platform/standins/AdmobExtStandIn.h"
 #include "engine/platform/standins/AlertPluginStandIn.h"
+#include "engine/platform/standins/AndroidIntentStandIn.h"
+#include "engine/platform/standins/AndroidUriStandIn.h"
 #include "engine/platform/standins/LumoUtilsStandIn.h"
 #include "engine/platform/standins/MorvAnalyticsStandIn.h"
 #include "engine/platform/standins/MorvAppManagerStandIn.h"
@@ -29,6 +31,8 @@ JavaBridge::JavaBridge(MainThreadQueue& mainThread, bool withStandIns)
         registerClass(std::make_shared<MorvAppManagerStandIn>(*this));
         registerClass(std::make_shared<MorvAnalyticsStandIn>());
         registerClass(std::make_shared<AdmobExtStandIn>(*this));
+        registerClass(std::make_shared<AndroidUriStandIn>());
+        registerClass(std::make_shared<AndroidIntentStandIn>());
     }
     std::lock_guard lock(currentMutex);
     previous_ = currentBridge;

@@ -60,6 +60,27 @@ std::string Window::rendererName() const {
     return "unknown";
 }
 
+int Window::refreshRate() const {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return mode.refresh_rate > 0 ? mode.refresh_rate : 0;
+}
+
+void Window::setIcon(const Image& icon) {
+    if (!icon.valid()) return;
+    // The surface only borrows the pixels; SDL copies them for the window.
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.pixels.data()), icon.width,
+                                           icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        Log::warning(std::string("window: cannot make the icon: ") + SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
+}
+
 void Window::updateScreenSize() {
     Screen::setSize(width(), height());
     Screen::setFullScreenFlag(fullscreen_);

@@ -43,6 +43,10 @@ public:
     int height() const;
     // The SDL renderer's name ("opengl", "software", ...).
     std::string rendererName() const;
+    // The refresh rate of the display the window is on, in Hz; 0 when the display does not say.
+    int refreshRate() const;
+    // The picture the desktop shows for the window (task bar, title bar, switcher).
+    void setIcon(const Image& icon);
 
     // Listeners of the current engine's window events; they die with that engine. Returns an id
     // for removeEventListener.

@@ -243,6 +243,27 @@ TEST(PlayDBAnimFB, ForwardThenBackwardFromTheEndReportingTheNextDirection) {
     EXPECT_FALSE(f.player->isForword);
 }
 
+// The end is reported while the play still counts as running: a replay asked for from inside the
+// report is refused, and the next tap plays.
+TEST(PlayDBAnimFB, AReplayFromInsideTheEndReportIsRefused) {
+    ForwardBack f;
+    int replays = 0;
+    eng::Subscription replay = f.player->onAnimFinished.subscribe([&](const bool&) {
+        ++replays;
+        f.player->PlayDBAmin();
+    });
+    f.player->PlayDBAmin();
+    f.w.world.stepSeconds(0.6);
+    EXPECT_EQ(replays, 1);
+    EXPECT_TRUE(f.player->isPlayDone);
+    EXPECT_FALSE(f.player->isForword) << "no backward play started from the report";
+    EXPECT_EQ(f.armature->lastAnimationName(), "a1");
+    replay.reset();
+    f.player->PlayDBAmin();
+    EXPECT_FALSE(f.player->isPlayDone);
+    EXPECT_LT(newest(*f.armature)->timeScale, 0) << "the tap plays backward";
+}
+
 TEST(PlayDBAnimFB, AMissingAnimationLeavesThePropAnsweringTaps) {
     ForwardBack f;
     f.player->animName = "nope";

@@ -7,6 +7,7 @@
 #include "game/framework/shell/CamMatchWidth.h"
 #include "game/framework/shell/NotchScreen.h"
 #include "game/framework/shell/NotchScreen_Cam.h"
+#include "game/framework/shell/SceneProperty.h"
 
 using buttonstest::ButtonsWorld;
 using Orientation = tt::NotchScreen::Orientation;
@@ -106,5 +107,36 @@ INSTANTIATE_TEST_SUITE_P(CamMatchWidth, CamMatchWidthSizes,
                                            WidthCase{2340, 1080, true, 5.4f},    // wider: unchanged
                                            WidthCase{1024, 768, false, 5.4f},    // not expanding
                                            WidthCase{1080, 1080, true, 9.6f}));  // square
+
+// A desktop window changes shape while the app runs: the fit follows it from the camera's own
+// size, and the half screen sizes the pan and the placement rules read follow the fit.
+TEST(CamMatchWidth, FollowsTheScreenWhenTheWindowIsResized) {
+    ButtonsWorld w;
+    eng::Screen::setSize(1280, 720);
+    eng::GameObject* o = w.world.create("Cam");
+    o->setTag("MainCamera");
+    auto* cam = o->addComponent<eng::Camera>();
+    cam->setOrthographicSize(5.4f);
+    o->addComponent<tt::CamMatchWidth>()->isExpand = true;
+    tt::SceneProperty* scene = tt::SceneProperty::Instance();
+    scene->SetMainCam(cam);
+    w.world.step();
+    EXPECT_NEAR(scene->HalfScreenWidth_World(), 9.6f, 1e-4);
+
+    struct Step {
+        int w, h;
+        float size, halfWidth, halfHeight;
+    };
+    for (const Step& s : {Step{1024, 768, 7.2f, 9.6f, 7.2f}, Step{2560, 1080, 5.4f, 12.8f, 5.4f},
+                          Step{720, 1280, 17.0667f, 9.6f, 17.0667f}, Step{1920, 1080, 5.4f, 9.6f, 5.4f}}) {
+        SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+        eng::Screen::setSize(s.w, s.h);
+        w.world.step();
+        EXPECT_NEAR(cam->orthographicSize(), s.size, 1e-3);
+        EXPECT_NEAR(scene->HalfScreenWidth_World(), s.halfWidth, 1e-3);
+        EXPECT_NEAR(scene->HalfScreenHeight_World(), s.halfHeight, 1e-3);
+    }
+    eng::Screen::setSize(1280, 720);
+}
 
 }  // namespace

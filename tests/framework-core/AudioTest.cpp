@@ -2,11 +2,15 @@
 // the content folders.
 #include <gtest/gtest.h>
 
+#include "engine/assets/Template.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/services/PlatformInfo.h"
 #include "engine/testing/TestWorld.h"
 #include "game/framework/audio/AudioManager.h"
+#include "game/framework/shell/DontDestory.h"
+#include "game/promo/ads/NetworkErrorTexts.h"
+#include "support/EventProbe.h"
 
 using namespace tt;
 
@@ -49,6 +53,27 @@ TEST(AudioClips, EverySoundHasAClipAndTheLanguageChoosesTheVoices) {
     eng::PlatformInfo::setLanguageOverride(std::nullopt);
 }
 
+// The language is chosen once per launch, and the voices and the alert texts take that choice
+// even when the system's language changes while the app runs.
+TEST(AudioClips, VoicesAndAlertTextsFollowTheLaunchsOneLanguageChoice) {
+    for (bool chineseAtLaunch : {false, true}) {
+        SCOPED_TRACE(chineseAtLaunch ? "Chinese at launch" : "English at launch");
+        const auto atLaunch =
+            chineseAtLaunch ? eng::SystemLanguage::ChineseSimplified : eng::SystemLanguage::English;
+        const auto later =
+            chineseAtLaunch ? eng::SystemLanguage::English : eng::SystemLanguage::ChineseSimplified;
+        eng::PlatformInfo::setLanguageOverride(atLaunch);
+        eng::TestWorld world;
+        EXPECT_EQ(DontDestory::Iszh(), chineseAtLaunch);
+        eng::PlatformInfo::setLanguageOverride(later);
+        AudioManager* audio = AudioManager::Instance();
+        EXPECT_EQ(audio->myAudioClip.at(SoundType::mao)->resourcePath(),
+                  chineseAtLaunch ? "Sounds_zh/mao" : "Sounds_en/mao");
+        EXPECT_EQ(NetworkErrorTexts::ForSystemLanguage().button, chineseAtLaunch ? "确定" : "OK");
+    }
+    eng::PlatformInfo::setLanguageOverride(std::nullopt);
+}
+
 TEST_F(AudioTest, TwoQuickSoundsUseTwoItemsAndAThirdReusesTheFirst) {
     auto first = audio->PlaySound(SoundType::click1);
     auto second = audio->PlaySound(SoundType::click2);
@@ -61,13 +86,42 @@ TEST_F(AudioTest, TwoQuickSoundsUseTwoItemsAndAThirdReusesTheFirst) {
     EXPECT_EQ(firstItem->transform()->parent(), audio->transform());
 
     int completed = 0;
-    first.item()->OnComplete.add([&] { ++completed; });
+    first.item()->OnComplete.addListener([&] { ++completed; });
     world.stepSeconds(0.5);
     EXPECT_EQ(completed, 1);
     EXPECT_FALSE(first);  // the play is over
     auto third = audio->PlaySound(SoundType::click3);
     EXPECT_EQ(third.item(), firstItem);
     EXPECT_EQ(audio->SourceItems.size(), 2u);
+}
+
+// A sound item placed in scene data with its end bound there: each sound that ends by itself is
+// heard, a stopped one is not, and the binding outlives both (only code listeners are dropped).
+TEST_F(AudioTest, ASoundsEndCanBeBoundInSceneData) {
+    const eng::Template placed(
+        {{"name", "Jingle"},
+         {"children",
+          {{{"name", "Probe"}, {"components", {{{"type", "EventProbe"}}}}},
+           {{"name", "Source"},
+            {"components",
+             {{{"type", "AudioSourceItem"}, {"OnComplete", testsupport::probeListener("Probe")}}}}}}}},
+        "jingle.prefab.json");
+    eng::GameObject* made = eng::instantiate(placed);
+    ASSERT_NE(made, nullptr);
+    auto* item = made->transform()->find("Source")->gameObject()->getComponent<AudioSourceItem>();
+    auto* probe = made->transform()->find("Probe")->gameObject()->getComponent<testsupport::EventProbe>();
+    ASSERT_NE(item, nullptr);
+
+    item->PlaySound(clip(0.2, "short"), 1, true, false);
+    world.stepSeconds(0.5);
+    EXPECT_EQ(probe->heard, 1);
+    item->PlaySound(clip(0.2, "short"), 1, true, false);
+    item->StopImmediately();
+    world.stepSeconds(1.5);
+    EXPECT_EQ(probe->heard, 1) << "a stopped sound has not ended by itself";
+    item->PlaySound(clip(0.2, "short"), 1, true, false);
+    world.stepSeconds(0.5);
+    EXPECT_EQ(probe->heard, 2);
 }
 
 TEST_F(AudioTest, StoppedLoopIsSilentAtOnceAndNotHandedOutForASecond) {

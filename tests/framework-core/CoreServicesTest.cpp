@@ -7,7 +7,10 @@
 #include <memory>
 #include <vector>
 
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Template.h"
 #include "engine/core/Log.h"
+#include "engine/math/QuaternionMath.h"
 #include "engine/testing/TestWorld.h"
 #include "game/framework/core/CoroutineUtils.h"
 #include "game/framework/core/DelayToInvoke.h"
@@ -32,6 +35,17 @@ public:
 };
 
 class Host final : public eng::Behaviour {};
+
+// Notes the world pose its object has when it wakes and each time it is enabled, as effects and
+// goods that read their place in those callbacks do.
+class WakePoseProbe final : public eng::Behaviour {
+public:
+    void awake() override { awakeAt = {transform()->position(), transform()->rotation()}; }
+    void onEnable() override { enabledAt.push_back({transform()->position(), transform()->rotation()}); }
+    std::pair<eng::Vector3, eng::Quaternion> awakeAt;
+    std::vector<std::pair<eng::Vector3, eng::Quaternion>> enabledAt;
+};
+const auto wakePoseProbeRegistration = eng::ComponentRegistration<WakePoseProbe>("WakePoseProbe");
 
 }  // namespace
 
@@ -198,6 +212,47 @@ TEST_F(PoolTest, ReusesAReleasedObjectAtTheNewPlace) {
     // In use now: the next request makes a new one under the same key.
     EXPECT_NE(pool->CreateObject(templateObject, {0, 0, 0}), first);
     EXPECT_EQ(pool->Cache().at("Star").size(), 2u);
+}
+
+// A new pooled object stands at the asked place and turn, under its parent, when it wakes; a
+// reused one when it is enabled again. From a template file and from a live object alike.
+TEST_F(PoolTest, ANewObjectWakesAtTheAskedPlace) {
+    const eng::Template asset(
+        {{"name", "Spark"}, {"position", {7, 7, 7}}, {"components", {{{"type", "WakePoseProbe"}}}}},
+        "spark.prefab.json");
+    eng::GameObject* live = world.create("Glow");
+    live->transform()->setPosition({-7, -7, 0});
+    live->addComponent<WakePoseProbe>();
+    eng::GameObject* parent = world.create("Shelf");
+    parent->transform()->setPosition({10, 0, 0});
+    parent->transform()->setRotation(eng::QuaternionMath::euler(0, 0, 30));
+    const eng::Vector3 at{3, 4, 1};
+    const eng::Quaternion turn = eng::QuaternionMath::euler(0, 0, 90);
+    const struct {
+        const char* name;
+        PoolTemplate source;
+        eng::Transform* parent;
+    } cases[] = {{"template, no parent", PoolTemplate(asset), nullptr},
+                 {"template under a parent", PoolTemplate(asset), parent->transform()},
+                 {"live object under a parent", PoolTemplate(live), parent->transform()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::GameObject* made = pool->CreateObject(c.name, c.source, at, turn, c.parent);
+        ASSERT_NE(made, nullptr);
+        auto* probe = made->getComponent<WakePoseProbe>();
+        ASSERT_NE(probe, nullptr);
+        EXPECT_EQ(made->transform()->parent(), c.parent);
+        EXPECT_NEAR(glm::length(probe->awakeAt.first - at), 0.0f, 1e-4f);
+        EXPECT_NEAR(std::abs(glm::dot(probe->awakeAt.second, turn)), 1.0f, 1e-4f);
+        ASSERT_EQ(probe->enabledAt.size(), 1u);
+        EXPECT_NEAR(glm::length(probe->enabledAt[0].first - at), 0.0f, 1e-4f);
+
+        pool->MyDestory(made);
+        const eng::Vector3 next{-2, 1, 0};
+        ASSERT_EQ(pool->CreateObject(c.name, c.source, next, turn, c.parent), made);
+        ASSERT_EQ(probe->enabledAt.size(), 2u);
+        EXPECT_NEAR(glm::length(probe->enabledAt[1].first - next), 0.0f, 1e-4f);
+    }
 }
 
 TEST_F(PoolTest, ObjectHiddenByItsParentCountsAsInUse) {

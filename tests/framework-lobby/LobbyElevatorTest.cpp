@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "LobbyWorld.h"
+#include "engine/core/Log.h"
 #include "engine/render/TextMesh.h"
 #include "game/framework/core/MyEvent.h"
 #include "game/framework/shell/DontDestory.h"
@@ -103,6 +104,37 @@ TEST(LobbyElevator, ASecondTapDuringTheTripIsIgnored) {
               "2");
     EXPECT_EQ(DontDestory::Instance()->nextSceneName, SceneNameType::Floor2);
     EXPECT_EQ(DontDestory::Instance()->sceneNameLayer.size(), 1u);
+}
+
+// A floor button whose scene data leads to no room (Nothing): its tap is refused with a log line
+// and nothing switches; the lobby keeps taking taps, and another floor's trip runs as usual.
+TEST(LobbyElevator, AFloorButtonLeadingToNoRoomIsRefused) {
+    LobbyWorld w([](nlohmann::json& scene) {
+        for (auto& o : scene["objects"]) {
+            if (o["name"] != "SelectRoom") continue;
+            for (auto& child : o["children"])
+                if (child.value("name", "") == "Lobby")
+                    child["overrides"] = {{{"path", "FloorList_IgnoreUI/Content/Floor2"},
+                                           {"component", "SR_FloorItem"},
+                                           {"fields", {{"sceneType", "Nothing"}}}}};
+        }
+    });
+    w.settle();
+    DontDestory* manager = DontDestory::Instance();
+    eng::LogCapture log;
+    w.tap(w.find(LobbyWorld::floorPath(2)));
+    EXPECT_TRUE(log.contains("which is no room"));
+    w.stepSeconds(5.0);
+    EXPECT_FALSE(manager->IsSwitching());
+    EXPECT_TRUE(manager->sceneNameLayer.empty());
+    EXPECT_EQ(MyGlobal::Instance()->ActiveScene_Enum, SceneNameType::SelectRoom);
+    EXPECT_FALSE(w.find("Main Camera/LoadingMask")->activeSelf());
+    EXPECT_TRUE(w.floor(1)->canClick);
+
+    w.tap(w.find(LobbyWorld::floorPath(1)));
+    w.stepSeconds(5.0);
+    w.step(LobbyWorld::kSwitchFrames);
+    EXPECT_EQ(MyGlobal::Instance()->ActiveScene_Enum, SceneNameType::Floor1);
 }
 
 // The camera sits at y 0 and half the screen is 5.4 units high: a trip starts at most 5.5 units

@@ -35,24 +35,27 @@ void lockFloor(nlohmann::json& scene) {
     }
 }
 
-// Steps frames, letting the advert SDK's thread run, until `done` holds (false after 3 s).
-bool stepUntil(LobbyWorld& w, const std::function<bool()>& done) {
-    const auto end = std::chrono::steady_clock::now() + 3s;
-    while (std::chrono::steady_clock::now() < end) {
-        w.step();
-        if (done()) return true;
+// Lets the advert SDK's thread run, stepping no frame, until `done` holds (false after 5 s). The
+// SDK's work takes wall time; the game time a test sees must not, so no frame runs meanwhile.
+bool waitWithoutFrames(const std::function<bool()>& done) {
+    const auto end = std::chrono::steady_clock::now() + 5s;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) return false;
         std::this_thread::sleep_for(1ms);
     }
-    return false;
+    return true;
 }
 
-// Steps for a while of real time, for checks that nothing more happens.
-void settleAdverts(LobbyWorld& w) {
-    const auto end = std::chrono::steady_clock::now() + 150ms;
-    while (std::chrono::steady_clock::now() < end) {
+// Runs the rewarded advert's show to its end: each time the SDK's thread has handed an event to the
+// main thread, one frame takes it, until the wrapper has answered every show. So the frames stepped,
+// and the game time the test sees, never depend on how fast the machine runs.
+bool finishShows(LobbyWorld& w) {
+    eng::Engine& engine = w.world().engine();
+    while (!AdMobRewardedAds::Instance()->rewardedAdsQueue.empty()) {
+        if (!waitWithoutFrames([&] { return !engine.mainThread().empty(); })) return false;
         w.step();
-        std::this_thread::sleep_for(1ms);
     }
+    return true;
 }
 
 struct LockedLobby {
@@ -63,7 +66,7 @@ struct LockedLobby {
         }
         w.settle();
         if (advert && advert->fill) {
-            EXPECT_TRUE(stepUntil(w, [] {
+            EXPECT_TRUE(waitWithoutFrames([] {
                 const auto& ads = AdMobRewardedAds::Instance()->rewardedAds;
                 return !ads.empty() && ads.front().ad->isLoaded();
             }));
@@ -123,7 +126,7 @@ TEST(LobbyLock, OnlyAnEarnedRewardOpensTheFloor) {
         const eng::Vector3 marker = l.part("Lock")->transform()->child(1)->position();
         l.item->OnMouseClick.invoke();
         EXPECT_EQ(l.rooms, 0) << "nothing happens before the advert has answered";
-        settleAdverts(l.w);
+        ASSERT_TRUE(finishShows(l.w)) << "the advert never answered";
         EXPECT_EQ(l.item->lockType, c.opens ? Lock::unlock : Lock::lockByAds);
         EXPECT_EQ(l.part("Lock")->activeSelf(), !c.opens);
         EXPECT_EQ(l.part("Glass")->activeSelf(), c.opens);
@@ -145,7 +148,8 @@ TEST(LobbyLock, AnOpenedFloorOpensDirectlyLaterAndIsLockedAgainAtTheNextLaunch) 
     {
         LockedLobby l(advert(true, true));
         l.item->OnMouseClick.invoke();
-        ASSERT_TRUE(stepUntil(l.w, [&] { return l.rooms == 1; }));
+        ASSERT_TRUE(finishShows(l.w));
+        ASSERT_EQ(l.rooms, 1);
         l.w.stepSeconds(9.0);  // the trip up from the first floor, and the switch
         ASSERT_EQ(MyGlobal::Instance()->ActiveScene_Enum, static_cast<SceneNameType>(2 + kLocked));
         l.w.goBack();
@@ -175,8 +179,8 @@ TEST(LobbyLock, ARewardAfterAnotherFloorWasChosenOpensWithoutASecondTrip) {
     l.item->OnMouseClick.invoke();
     l.w.floor(1)->OnMouseClick.invoke();  // while the advert plays
     ASSERT_EQ(l.rooms, 1);
-    ASSERT_TRUE(stepUntil(l.w, [&] { return l.item->lockType == Lock::unlock; }));
-    settleAdverts(l.w);
+    ASSERT_TRUE(finishShows(l.w));
+    EXPECT_EQ(l.item->lockType, Lock::unlock);
     EXPECT_EQ(l.rooms, 1);
     EXPECT_FALSE(l.part("Lock")->activeSelf());
     l.w.stepSeconds(5.0);

@@ -7,6 +7,7 @@
 
 #include "ShellWorld.h"
 #include "engine/assets/Resources.h"
+#include "engine/assets/Template.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -21,6 +22,7 @@
 #include "game/framework/shell/MyGlobal.h"
 #include "game/framework/shell/MyGlobalLight.h"
 #include "game/framework/shell/ShowSpecial.h"
+#include "support/EventProbe.h"
 
 using namespace tt;
 using shelltest::ShellWorld;
@@ -269,7 +271,7 @@ TEST(Effects, StarFliesToItsTargetAndReportsOnce) {
     mover->target_Tf = target->transform();
     mover->speed = 10;  // 0.2 per frame
     int arrived = 0;
-    mover->onMoveFinished.add([&] { ++arrived; });
+    mover->onMoveFinished.addListener([&] { ++arrived; });
     w.step(5);
     EXPECT_NEAR(star->transform()->position().x, 1.0f, 1e-4);
     w.step(10);
@@ -279,6 +281,39 @@ TEST(Effects, StarFliesToItsTargetAndReportsOnce) {
     w.step(10);
     EXPECT_EQ(arrived, 1);
     EXPECT_NEAR(star->transform()->position().x, 2.0f, 1e-4);
+}
+
+// Scene data binds the arrival: the bound listener hears it once, and stays bound, as only the
+// listeners that code added are dropped on arrival.
+TEST(Effects, AStarsArrivalCanBeBoundInSceneData) {
+    ShellWorld w;
+    w.settle();
+    const eng::Template flight({{"name", "Flight"},
+                                {"children",
+                                 {{{"name", "Target"}, {"position", {1, 0, 0}}},
+                                  {{"name", "Probe"}, {"components", {{{"type", "EventProbe"}}}}},
+                                  {{"name", "Star"},
+                                   {"components",
+                                    {{{"type", "Move_Star"},
+                                      {"speed", 10},
+                                      {"target_Tf", "Target"},
+                                      {"onMoveFinished", testsupport::probeListener("Probe")}}}}}}}},
+                               "flight.prefab.json");
+    eng::GameObject* made = eng::instantiate(flight);
+    ASSERT_NE(made, nullptr);
+    auto* star = made->transform()->find("Star")->gameObject()->getComponent<Move_Star>();
+    auto* probe = made->transform()->find("Probe")->gameObject()->getComponent<testsupport::EventProbe>();
+    int codeHeard = 0;
+    star->onMoveFinished.addListener([&] { ++codeHeard; });
+    w.step(10);
+    EXPECT_EQ(probe->heard, 1);
+    EXPECT_EQ(codeHeard, 1);
+    EXPECT_EQ(star->onMoveFinished.persistent().size(), 1u);
+    star->canMove = true;  // a second flight: the scene's listener hears it, the code one is gone
+    star->transform()->setPosition({-1, 0, 0});
+    w.step(20);
+    EXPECT_EQ(probe->heard, 2);
+    EXPECT_EQ(codeHeard, 1);
 }
 
 TEST(Effects, SpecialGlowGrowsTurnsAndSnapsBack) {

@@ -230,6 +230,85 @@ TEST(SceneSwitch, BackWithNothingOnAnEmptyStackChangesNothing) {
     EXPECT_TRUE(log.contains("empty back stack"));
 }
 
+// Targets no switch may name are refused for every caller: nothing changes and no event comes.
+TEST(SceneSwitch, TheOverlayAndGoingInToNothingAreRefused) {
+    const struct {
+        SceneNameType target;
+        bool in;
+    } cases[] = {
+        {SceneNameType::Nothing, true}, {SceneNameType::Loading, true}, {SceneNameType::Loading, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(sceneName(c.target) + (c.in ? " going in" : " going back"));
+        ShellWorld w;
+        w.settle();
+        DontDestory* manager = DontDestory::Instance();
+        manager->sceneNameLayer = {SceneNameType::SelectRoom};
+        manager->EnableScene(SceneNameType::Floor1);
+        eng::LogCapture log;
+        EXPECT_FALSE(manager->LoadSceneFakeAsync(c.target, c.in));
+        EXPECT_TRUE(log.contains("is no scene to go"));
+        EXPECT_FALSE(active(w, "Main Camera/LoadingMask"));
+        w.step(kOverlayOff + 10);
+        EXPECT_TRUE(w.heard.empty());
+        EXPECT_EQ(manager->sceneNameLayer, std::vector<SceneNameType>{SceneNameType::SelectRoom});
+        EXPECT_EQ(MyGlobal::Instance()->ActiveScene_Enum, SceneNameType::Floor1);
+        EXPECT_TRUE(active(w, "Floor1"));
+        EXPECT_FALSE(manager->IsSwitching());
+    }
+}
+
+// A "Main" without a working overlay still switches on the overlay's timeline, with a log line:
+// the next scene at 2.5 s, the mask off at 3 s; after it, going back works.
+TEST(SceneSwitch, WithoutTheOverlayTheSwitchStillRunsItsTimeline) {
+    const struct {
+        const char* name;
+        std::function<void(nlohmann::json&)> edit;
+    } cases[] = {
+        {"no overlay object",
+         [](nlohmann::json& scene) {
+             auto& objects = scene["objects"];
+             for (auto& o : objects)
+                 if (o["name"] == "Global") {
+                     auto& list = o["components"][0]["sceneObj"];
+                     list.erase(std::find(list.begin(), list.end(), "Loading"));
+                 }
+             objects.erase(std::find_if(objects.begin(), objects.end(),
+                                        [](const nlohmann::json& o) { return o["name"] == "Loading"; }));
+         }},
+        {"an overlay object without its component",
+         [](nlohmann::json& scene) {
+             for (auto& o : scene["objects"])
+                 if (o["name"] == "Loading") o["components"] = nlohmann::json::array();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShellWorld w(c.edit);
+        w.settle();
+        DontDestory* manager = DontDestory::Instance();
+        eng::LogCapture log;
+        const std::uint64_t t0 = w.frame();
+        ASSERT_TRUE(manager->LoadSceneFakeAsync(SceneNameType::Floor1, true));
+        EXPECT_TRUE(log.contains("no loading overlay"));
+        EXPECT_EQ(w.framesOf("startLoadingScene"), std::vector<std::uint64_t>{t0});
+        w.step(kSceneOn - 1);
+        EXPECT_TRUE(active(w, "SelectRoom"));
+        w.step();
+        EXPECT_TRUE(active(w, "Floor1"));
+        EXPECT_EQ(w.framesOf("LoadSceneDone"), std::vector<std::uint64_t>{t0 + kSceneOn});
+        EXPECT_TRUE(active(w, "Main Camera/LoadingMask"));
+        w.step(kOverlayOff - kSceneOn);
+        EXPECT_EQ(w.framesOf("CloseLoading"), std::vector<std::uint64_t>{t0 + kOverlayOff});
+        EXPECT_FALSE(active(w, "Main Camera/LoadingMask"));
+        EXPECT_FALSE(manager->IsSwitching());
+
+        ASSERT_TRUE(manager->LoadSceneFakeAsync(SceneNameType::Nothing, false));
+        w.step(kOverlayOff);
+        EXPECT_EQ(MyGlobal::Instance()->ActiveScene_Enum, SceneNameType::SelectRoom);
+        EXPECT_TRUE(active(w, "SelectRoom"));
+    }
+}
+
 // Two back requests during one switch used to pop the stack twice; the second is refused and the
 // switch ends where the first one aimed.
 TEST(SceneSwitch, ASecondBackRequestDuringASwitchIsRefused) {

@@ -4,8 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "StartWorld.h"
 #include "engine/core/Log.h"
@@ -62,15 +67,34 @@ TEST(StartSceneFile, RunsFromTheLogoThroughLoadingIntoTheLobby) {
     EXPECT_EQ(cam->gameObject()->scene()->name(), "Main");
 }
 
-TEST(StartSceneFile, TheHeadlessTourReachesTheLobbyWithItsThreeScreenshots) {
-    StartEnvironment env;
-    const std::filesystem::path shots = env.dir / "shots";
-    const std::string command = std::string("\"") + TOYTOWER_BINARY + "\" --headless --script \"" +
-                                TOYTOWER_CONTENT_DIR + "/tour.json\" --screenshots \"" + shots.string() +
-                                "\" --data-dir \"" + (env.dir / "data").string() + "\" --log > \"" +
-                                (env.dir / "run.log").string() + "\" 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << eng::Files::read(env.dir / "run.log").value_or("");
-    const std::string out = eng::Files::read(env.dir / "run.log").value_or("");
+// One line of the run's log: its frame, game time and text.
+struct LogLine {
+    std::uint64_t frame = 0;
+    double time = 0;
+    std::string text;
+};
+
+std::vector<LogLine> stampedLines(const std::string& log) {
+    std::vector<LogLine> lines;
+    std::istringstream in(log);
+    std::string line;
+    while (std::getline(in, line)) {
+        LogLine l;
+        int used = 0;
+        unsigned long long frame = 0;
+        if (std::sscanf(line.c_str(), "[frame %llu t=%lf] %n", &frame, &l.time, &used) < 2 || used == 0)
+            continue;
+        l.frame = frame;
+        l.text = line.substr(static_cast<std::size_t>(used));
+        lines.push_back(std::move(l));
+    }
+    return lines;
+}
+
+// The tour's pictures: the logo, the title and the lobby, and the advert on the way back from
+// Floor1; the floor's visit in the analytics file.
+void checkScreenshots(const StartEnvironment& env, const std::filesystem::path& shots,
+                      const std::string& out) {
     for (const char* name : {"logo", "title", "lobby"})
         EXPECT_TRUE(std::filesystem::is_regular_file(shots / (std::string(name) + ".png"))) << name << "\n"
                                                                                             << out;
@@ -99,6 +123,76 @@ TEST(StartSceneFile, TheHeadlessTourReachesTheLobbyWithItsThreeScreenshots) {
     const auto length = analytics.find("Floor1楼场景时长");
     ASSERT_NE(length, std::string::npos);
     EXPECT_NE(analytics.find("\"time\":", length), std::string::npos) << "the visit's length";
+}
+
+// Every line carries its frame and game time, and each switch of the tour shows its four events
+// on the switch's timeline: from the call, the app gathers its data at 1.5 s; from the overlay
+// (at once going in, after the advert going back), the next scene is on at 2.5 s and the overlay
+// closes at 3 s.
+void checkSwitchTimeline(const std::string& out) {
+    const std::vector<LogLine> lines = stampedLines(out);
+    ASSERT_FALSE(lines.empty()) << out;
+    std::size_t written = 0;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);) written += line.empty() ? 0 : 1;
+    EXPECT_EQ(lines.size(), written) << "every line is stamped\n" << out;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        EXPECT_GE(lines[i].frame, lines[i - 1].frame);
+        EXPECT_GE(lines[i].time, lines[i - 1].time);
+    }
+
+    constexpr double kFrame = 1.0 / 60.0;
+    int switches = 0, back = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& call = lines[i].text;
+        if (call.rfind("DontDestory: switching ", 0) != 0) continue;
+        SCOPED_TRACE(call);
+        ++switches;
+        const bool goingIn = call.rfind("DontDestory: switching in ", 0) == 0;
+        if (!goingIn) ++back;
+        const auto from = call.find(" from ") + 6, to = call.find(" to ");
+        const std::string last = call.substr(from, to - from), next = call.substr(to + 4);
+        const auto find = [&](const std::string& text) -> const LogLine* {
+            for (std::size_t j = i + 1; j < lines.size(); ++j) {
+                if (lines[j].text.rfind("DontDestory: switching ", 0) == 0) break;
+                if (lines[j].text == text) return &lines[j];
+            }
+            return nullptr;
+        };
+        const LogLine* shown = find("scene switch: startLoadingScene " + last + " -> " + next);
+        const LogLine* gathered = find("scene switch: GetMyData " + last + " -> " + next);
+        const LogLine* entered = find("scene switch: LoadSceneDone " + next);
+        const LogLine* closed = find("scene switch: CloseLoading " + next);
+        ASSERT_TRUE(shown && gathered && entered && closed) << out;
+        if (goingIn) {
+            EXPECT_EQ(shown->frame, lines[i].frame) << "going in, the overlay shows at once";
+        }
+        EXPECT_NEAR(gathered->time - lines[i].time, 1.5, kFrame);
+        EXPECT_NEAR(entered->time - shown->time, 2.5, kFrame);
+        EXPECT_NEAR(closed->time - shown->time, 3.0, kFrame);
+    }
+    EXPECT_GE(switches, 12) << "into each floor and back";
+    EXPECT_GE(back, 6);
+}
+
+// The README's headless tour, with --log.
+TEST(StartSceneFile, TheHeadlessTourRunsThroughTheBuildingAndItsLogShowsEachSwitch) {
+    StartEnvironment env;
+    const std::filesystem::path shots = env.dir / "shots";
+    const std::string command = std::string("\"") + TOYTOWER_BINARY + "\" --headless --script \"" +
+                                TOYTOWER_CONTENT_DIR + "/tour.json\" --screenshots \"" + shots.string() +
+                                "\" --data-dir \"" + (env.dir / "data").string() + "\" --log > \"" +
+                                (env.dir / "run.log").string() + "\" 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << eng::Files::read(env.dir / "run.log").value_or("");
+    const std::string out = eng::Files::read(env.dir / "run.log").value_or("");
+    {
+        SCOPED_TRACE("screenshots");
+        checkScreenshots(env, shots, out);
+    }
+    {
+        SCOPED_TRACE("switch timeline");
+        checkSwitchTimeline(out);
+    }
 }
 
 }  // namespace

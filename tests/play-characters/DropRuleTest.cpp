@@ -161,3 +161,42 @@ TEST(CharacterDropRule, VesselsOfTheCharacterItselfAndVesselsItWasJustInAreNotCa
     EXPECT_NE(c->parentVessel.get(), own);
     EXPECT_EQ(c->parentVessel.get(), ground);
 }
+
+// Where a character rests across an outline, by the outline's width against the character's half
+// width d: from 2d on it is kept d inside the span; from d up to 2d (the demo seat, 0.8 wide, for
+// a character 0.55 half wide) the span's middle; narrower than d, the outline point nearest the
+// drop point.
+TEST(CharacterPlacement, TheOutlinesWidthAgainstTheCharactersHalfWidthDecidesWhereItRests) {
+    CharacterWorld w;
+    Character* c = w.character("Mao", {0, 3, 0});
+    ASSERT_TRUE(c->CharacterHalfWidth());
+    const float d = *c->CharacterHalfWidth();
+    const struct {
+        const char* name;
+        float halfSpan;  // the outline runs from -halfSpan to +halfSpan
+        float dropX;
+        float restX;
+    } cases[] = {
+        {"wide, dropped left", 1.5f * d, -5, -0.5f * d + 0.01f},
+        {"wide, dropped inside", 1.5f * d, 0.1f * d, 0.1f * d},
+        {"wide, dropped right", 1.5f * d, 5, 0.5f * d},
+        {"exactly 2d wide", d, 5, 0.005f},
+        {"between d and 2d, dropped left", 0.75f * d, -5, 0.005f},
+        {"between d and 2d, dropped on it", 0.75f * d, 0.5f * d, 0.005f},
+        {"between d and 2d, dropped right", 0.75f * d, 5, 0.005f},
+        {"exactly d wide", 0.5f * d, -0.4f * d, 0.005f},
+        {"narrower than d, dropped left", 0.4f * d, -5, -0.4f * d},
+        {"narrower than d, dropped on it", 0.4f * d, 0.1f * d, 0.1f * d},
+        {"narrower than d, dropped right", 0.4f * d, 5, 0.4f * d},
+    };
+    float x = 0;
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        x += 20;  // each seat stands alone
+        Vessel* seat =
+            w.vessel(std::string("Seat ") + k.name, _MyTitleEnum::chair, {x, 0, 0}, k.halfSpan, {4, 1});
+        const eng::Vector3 end = seat->InVesselEndPos(c, {x + k.dropX, 1, 0});
+        EXPECT_NEAR(end.x, k.restX, kEps);
+        EXPECT_NEAR(end.y, 0, kEps);
+    }
+}

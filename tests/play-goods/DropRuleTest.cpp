@@ -96,12 +96,18 @@ TEST(DropRule, OnlyIncludeVesselsBelowAreSkippedUnlessTheyHaveNoCapacity) {
     EXPECT_EQ(taken, 1);
 }
 
+// Each filter keeps a vessel from taking the item; the same fixture without a filter takes it, so
+// every "not taken" below is the filter's doing. The size filters let a vessel exactly the item's
+// size / 1.2 (0.5 for the 0.6 toy) take it.
 TEST(DropRule, FiltersSkipVesselsThatMayNotTakeTheItem) {
     struct Case {
         const char* name;
         std::function<void(Vessel*, Toys*)> setUp;
+        bool taken = false;
+        eng::Vector2 size{0.4f, 0.4f};
     };
     const std::vector<Case> cases{
+        {"no filter", [](Vessel*, Toys*) {}, true},
         {"title not listed", [](Vessel* v, Toys*) { v->Mytitle = _MyTitleEnum::cup; }},
         {"vessel disabled", [](Vessel* v, Toys*) { v->setEnabled(false); }},
         {"was in it since the pick-up",
@@ -109,15 +115,25 @@ TEST(DropRule, FiltersSkipVesselsThatMayNotTakeTheItem) {
         {"narrower than the item / 1.2", [](Vessel* v, Toys*) { v->limitWidth = true; }},
         {"lower than the item / 1.2", [](Vessel* v, Toys*) { v->limitHeight = true; }},
         {"inside capacity 0", [](Vessel* v, Toys*) { v->maxCount = 0; }},
+        {"exactly the item's width / 1.2",
+         [](Vessel* v, Toys*) { v->limitWidth = true; },
+         true,
+         {0.5f, 0.4f}},
+        {"a hair narrower", [](Vessel* v, Toys*) { v->limitWidth = true; }, false, {0.49f, 0.4f}},
+        {"exactly the item's height / 1.2",
+         [](Vessel* v, Toys*) { v->limitHeight = true; },
+         true,
+         {0.4f, 0.5f}},
+        {"a hair lower", [](Vessel* v, Toys*) { v->limitHeight = true; }, false, {0.4f, 0.49f}},
     };
     for (const Case& c : cases) {
         GoodsWorld w;
         // A small vessel holding the drop point, over the floor line.
-        Vessel* v = w.vessel("Box", {0, 1, 0}, kTop, {0.4f, 0.4f});
+        Vessel* v = w.vessel("Box", {0, 1, 0}, kTop, c.size);
         Toys* toy = w.toy("Toy", {0, 1, 0});
         c.setUp(v, toy);
         toy->HitVessel();
-        EXPECT_NE(toy->parentVessel.get(), v) << c.name;
+        EXPECT_EQ(toy->parentVessel.get() == v, c.taken) << c.name;
     }
     // The item's own vessel.
     GoodsWorld w;

@@ -72,16 +72,35 @@ TEST_F(Pan, RubberBandPastTheLeftEdgeThenSpringBackInAFifthOfASecond) {
     EXPECT_NEAR(w.camX(), kLeftEdge, kTol);
 }
 
+// Moving back towards the room while past the left edge: the motion is no longer damped, and on
+// release the camera glides to its x at release plus 8 times the last frame's finger motion, held
+// to [L + h, R - h]: into the room after a fair motion, onto the edge position after a small one.
 TEST_F(Pan, MovingBackInsideWhilePastTheEdgeIsUndampedAndGlidesNoFurtherThanTheEdge) {
-    down();
-    moveTo(640 + 36);
-    moveTo(640 + 18);  // back towards the room: scale 1 again
-    EXPECT_EQ(w.pan()->moveScale, 1.0f);
-    w.in().touchUp(0);
-    w.step();
-    w.stepSeconds(0.5);
-    // A glide to the left, clamped at the edge position; still past the marker it springs no more.
-    EXPECT_GE(w.camX(), kLeftEdge - 0.5f - kTol);
+    const struct {
+        const char* name;
+        float backPixels;  // the last frame's motion back towards the room
+        float target;
+    } cases[] = {
+        {"a quarter unit back: into the room", 18, kLeftEdge - 0.5f + 0.25f * (0.1f / 1.5f) + 8 * 0.25f},
+        {"a pixel back: onto the edge position", 1, kLeftEdge},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        w.setCamX(kLeftEdge);
+        down();
+        moveTo(640 + 36);
+        moveTo(640 + 36 - c.backPixels);
+        EXPECT_EQ(w.pan()->moveScale, 1.0f);
+        const float atRelease = w.camX();
+        EXPECT_LT(atRelease, kLeftEdge) << "still past the edge";
+        EXPECT_NEAR(w.pan()->disBetweenFrame, c.backPixels / kPixelsPerUnit, kTol);
+        w.in().touchUp(0);
+        w.step();
+        ASSERT_TRUE(w.pan()->camTween.isActive()) << "a glide, not a rebound";
+        EXPECT_NEAR(w.pan()->camTween.duration(), std::fabs(c.target - atRelease) / 20.0f, 1e-4);
+        w.stepSeconds(0.5);
+        EXPECT_NEAR(w.camX(), c.target, kTol);
+    }
 }
 
 TEST_F(Pan, RubberBandAtTheRightEdgeIsSymmetric) {

@@ -279,6 +279,24 @@ TEST_F(Turning, LimitsClampTheTurnBothWays) {
     EXPECT_NEAR(z(), -30.0f, 0.05f);
 }
 
+// Limits given the other way round name the same range: the turn is held between them, not
+// thrown from one limit to the other.
+TEST_F(Turning, AReversedPairOfLimitsHoldsTheSameRange) {
+    rot->leftRotate = 45;
+    rot->rightRotate = -30;
+    sweep({{2, 0.7f, 0}});  // about 19 degrees: inside the range, left as it is
+    EXPECT_NEAR(z(), 19.29f, 0.05f);
+    for (const Vector3& p : {Vector3{1.4f, 1.4f, 0}, Vector3{0, 2, 0}, Vector3{-2, 0.1f, 0}}) {
+        w.in().touchMove(0, w.screenOf(p));
+        w.step();
+    }
+    EXPECT_NEAR(z(), 45.0f, 0.05f);
+    w.in().touchUp(0);
+    w.step();
+    sweep({{2, -2, 0}, {0, -2, 0}});
+    EXPECT_NEAR(z(), -30.0f, 0.05f);
+}
+
 TEST(TurningAngles, ClampAngleBringsEulerAnglesToASignedRange) {
     struct Case {
         float in, out;

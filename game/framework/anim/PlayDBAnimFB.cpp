@@ -58,9 +58,12 @@ void PlayDBAnimFB::PlayDBAmin() {
     isForword = !isForword;
 }
 
+// The play counts as running while its end is reported: a listener that asks for the next play
+// from inside the report is refused, and the next tap plays it.
 void PlayDBAnimFB::onComplete() {
-    isPlayDone = true;
+    eng::Handle<PlayDBAnimFB> self(this);
     onAnimFinished.invoke(isForword);
+    if (self) isPlayDone = true;
 }
 
 }  // namespace tt

@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/math/Ease.h"
-#include "engine/services/PlatformInfo.h"
+#include "game/framework/shell/DontDestory.h"
 
 namespace tt {
 namespace {
@@ -24,19 +24,27 @@ void warnMissing(SoundType id) {
 
 }  // namespace
 
-bool AudioManager::UsesChineseClips() {
-    const eng::SystemLanguage language = eng::PlatformInfo::language();
-    return language == eng::SystemLanguage::Chinese || language == eng::SystemLanguage::ChineseSimplified ||
-           language == eng::SystemLanguage::ChineseTraditional;
-}
-
 void AudioManager::awake() {
     loadClips();
-    musicAudioSource = gameObject()->addComponent<eng::AudioSource>();
-    musicAudioSource->setPlayOnAwake(false);
-    musicAudioSource->setMusic(true);
-    musicAudioSource->setVolume(musicVolume);
+    addMusicSource();
     gameObject()->addComponent<eng::AudioListener>();
+}
+
+eng::AudioSource* AudioManager::addMusicSource() {
+    auto* music = gameObject()->addComponent<eng::AudioSource>();
+    music->setPlayOnAwake(false);
+    music->setMusic(true);
+    music->setVolume(musicVolume);
+    musicAudioSource = music;
+    return music;
+}
+
+// Other code may destroy components it does not own; the manager then plays on a new source
+// rather than on a dead one.
+eng::AudioSource* AudioManager::musicSource() {
+    if (eng::AudioSource* music = musicAudioSource.get()) return music;
+    eng::Log::warning("AudioManager: the music source was destroyed; a new one is added");
+    return addMusicSource();
 }
 
 void AudioManager::start() {
@@ -65,7 +73,7 @@ void AudioManager::fileClips(const std::string& folder, std::map<std::string, st
 void AudioManager::loadClips() {
     std::map<std::string, std::string> seenIn;
     fileClips("Sounds", seenIn);
-    fileClips(UsesChineseClips() ? "Sounds_zh" : "Sounds_en", seenIn);
+    fileClips(DontDestory::Iszh() ? "Sounds_zh" : "Sounds_en", seenIn);
     eng::Log::info("ClipsLength:" + std::to_string(myAudioClip.size()));
 }
 
@@ -77,9 +85,10 @@ void AudioManager::stopFade() {
 void AudioManager::applyPendingMusic() {
     if (!pending_.due) return;
     pending_.due = false;
-    musicAudioSource->setClip(pending_.clip);
-    musicAudioSource->setLoop(pending_.loop);
-    if (pending_.clip) musicAudioSource->play();
+    eng::AudioSource* music = musicSource();
+    music->setClip(pending_.clip);
+    music->setLoop(pending_.loop);
+    if (pending_.clip) music->play();
     pending_.clip.reset();
 }
 
@@ -92,21 +101,21 @@ float AudioManager::fadeStep(float from, float to, double elapsed) {
 // The fade runs on the manager and ends with it, so `this` is valid for its whole run.
 eng::Task AudioManager::fadeMusic(std::shared_ptr<eng::AudioClip> clip, bool loop) {
     pending_ = {true, clip, loop};
-    const float from = musicAudioSource->volume();
+    const float from = musicSource()->volume();
     for (double elapsed = 0; elapsed < kFadeSeconds; elapsed += eng::Engine::current().time().deltaTime()) {
-        musicAudioSource->setVolume(fadeStep(from, 0.0f, elapsed));
+        musicSource()->setVolume(fadeStep(from, 0.0f, elapsed));
         co_await eng::nextFrame();
     }
-    musicAudioSource->setVolume(0.0f);
+    musicSource()->setVolume(0.0f);
     applyPendingMusic();
     if (clip) {
         for (double elapsed = 0; elapsed < kFadeSeconds;
              elapsed += eng::Engine::current().time().deltaTime()) {
-            musicAudioSource->setVolume(fadeStep(0.0f, musicVolume, elapsed));
+            musicSource()->setVolume(fadeStep(0.0f, musicVolume, elapsed));
             co_await eng::nextFrame();
         }
     }
-    musicAudioSource->setVolume(musicVolume);
+    musicSource()->setVolume(musicVolume);
     fade_ = {};
 }
 
@@ -120,7 +129,8 @@ void AudioManager::PlayMusic(SoundType id, bool loop) {
 }
 
 std::string AudioManager::GetNowMusicClipName() const {
-    auto clip = musicAudioSource ? musicAudioSource->clip() : nullptr;
+    const eng::AudioSource* music = musicAudioSource.get();
+    auto clip = music ? music->clip() : nullptr;
     return clip ? clip->name() : std::string();
 }
 
@@ -182,14 +192,14 @@ void AudioManager::ChangeMusicVolume(float volume) {
     stopFade();
     musicVolume = volume;
     applyPendingMusic();
-    musicAudioSource->setVolume(volume);
+    musicSource()->setVolume(volume);
 }
 
 void AudioManager::ChangeSoundVolume(float volume) {
     soundVolume = volume;
     for (const auto& handle : SourceItems)
-        if (AudioSourceItem* item = handle.get(); item && item->audioSource)
-            item->audioSource->setVolume(volume);
+        if (AudioSourceItem* item = handle.get())
+            if (eng::AudioSource* source = item->audioSource.get()) source->setVolume(volume);
 }
 
 }  // namespace tt

@@ -1,7 +1,7 @@
 #pragma once
 // Plays every sound and the music of the app by SoundType. The clips are loaded once, when the
-// manager is made, from the resource folder "Sounds" and then "Sounds_zh" (Chinese system
-// language) or "Sounds_en". Music plays on one dedicated source with half-second fades; sounds
+// manager is made, from the resource folder "Sounds" and then "Sounds_zh" (when the app's texts
+// are Chinese) or "Sounds_en". Music plays on one dedicated source with half-second fades; sounds
 // play on a growing pool of AudioSourceItem children that are reused once free. A music fade is
 // cancelled by the next PlayMusic and by ChangeMusicVolume, so a volume set while a fade runs
 // (the mute during an advert) is never undone by it. Kept across engine scene loads.
@@ -12,6 +12,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Handle.h"
 #include "game/framework/audio/AudioSourceItem.h"
 #include "game/framework/audio/PlayingSound.h"
 #include "game/framework/core/MonoSingleton.h"
@@ -23,7 +24,7 @@ class AudioManager final : public MonoSingleton<AudioManager> {
 public:
     static constexpr double kFadeSeconds = 0.5;
 
-    eng::AudioSource* musicAudioSource = nullptr;
+    eng::Handle<eng::AudioSource> musicAudioSource;
     std::vector<eng::Handle<AudioSourceItem>> SourceItems;
     float musicVolume = 1;
     float soundVolume = 1;
@@ -48,13 +49,12 @@ public:
     void ChangeMusicVolume(float volume);
     void ChangeSoundVolume(float volume);
 
-    // Whether the voiced clips come from "Sounds_zh".
-    static bool UsesChineseClips();
-
     void awake() override;
     void start() override;
 
 private:
+    eng::AudioSource* addMusicSource();
+    eng::AudioSource* musicSource();
     void loadClips();
     void fileClips(const std::string& folder, std::map<std::string, std::string>& seenIn);
     void stopFade();

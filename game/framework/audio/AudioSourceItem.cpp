@@ -8,13 +8,19 @@ namespace {
 eng::ComponentRegistration<AudioSourceItem> registration("AudioSourceItem");
 }
 
-void AudioSourceItem::ensureSource() {
-    if (audioSource) return;
-    audioSource = gameObject()->getComponent<eng::AudioSource>();
-    if (!audioSource) {
-        audioSource = gameObject()->addComponent<eng::AudioSource>();
-        audioSource->setPlayOnAwake(false);
+void AudioSourceItem::reflect(eng::FieldTable<AudioSourceItem>& t) {
+    t.field("OnComplete", &AudioSourceItem::OnComplete);
+}
+
+eng::AudioSource* AudioSourceItem::source() {
+    if (eng::AudioSource* kept = audioSource.get()) return kept;
+    eng::AudioSource* found = gameObject()->getComponent<eng::AudioSource>();
+    if (!found) {
+        found = gameObject()->addComponent<eng::AudioSource>();
+        found->setPlayOnAwake(false);
     }
+    audioSource = found;
+    return found;
 }
 
 void AudioSourceItem::cancelTasks() {
@@ -25,20 +31,20 @@ void AudioSourceItem::cancelTasks() {
 }
 
 std::uint64_t AudioSourceItem::begin(const std::shared_ptr<eng::AudioClip>& clip, float volume, bool loop) {
-    ensureSource();
+    eng::AudioSource* s = source();
     // A new play replaces whatever this item was doing, a pending free included.
     cancelTasks();
     ++play_;
     busy_ = clip != nullptr;
-    audioSource->setClip(clip);
+    s->setClip(clip);
     audioname = clip ? clip->name() : std::string();
-    audioSource->setVolume(volume);
-    audioSource->setLoop(loop);
+    s->setVolume(volume);
+    s->setLoop(loop);
     return play_;
 }
 
 void AudioSourceItem::startNow(bool autoKill) {
-    audioSource->play();
+    source()->play();
     if (autoKill) stopSoundsCoro = startTask(endWatch(play_));
 }
 
@@ -60,8 +66,8 @@ PlayingSound AudioSourceItem::PlaySound(std::shared_ptr<eng::AudioClip> clip, fl
 
 void AudioSourceItem::StopImmediately() {
     cancelTasks();
-    if (audioSource) audioSource->setClip(nullptr);
-    OnComplete.clear();
+    if (eng::AudioSource* s = audioSource.get()) s->setClip(nullptr);
+    OnComplete.removeAllListeners();
     if (busy_) startTask(freeLater(play_));
 }
 
@@ -77,15 +83,18 @@ eng::Task AudioSourceItem::delayedStart(std::uint64_t play, double delay, bool a
 
 eng::Task AudioSourceItem::endWatch(std::uint64_t play) {
     eng::Handle<AudioSourceItem> self(this);
-    co_await eng::waitWhile([self] { return self && self->audioSource && self->audioSource->isPlaying(); });
+    co_await eng::waitWhile([self] {
+        const eng::AudioSource* s = self ? self->audioSource.get() : nullptr;
+        return s && s->isPlaying();
+    });
     AudioSourceItem* item = self.get();
     if (!item || item->play_ != play) co_return;
     item->stopSoundsCoro = {};
-    item->OnComplete.raise();
+    item->OnComplete.invoke();
     item = self.get();  // a listener may have destroyed the item or started a new play on it
     if (!item || item->play_ != play) co_return;
-    item->OnComplete.clear();
-    if (item->audioSource) item->audioSource->setClip(nullptr);
+    item->OnComplete.removeAllListeners();
+    if (eng::AudioSource* s = item->audioSource.get()) s->setClip(nullptr);
     item->MarkUnused();
 }
 

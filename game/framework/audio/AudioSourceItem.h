@@ -8,10 +8,12 @@
 #include <memory>
 #include <string>
 
+#include "engine/assets/FieldTable.h"
+#include "engine/assets/SerialEvent.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/Event.h"
+#include "engine/core/Handle.h"
 #include "game/framework/audio/PlayingSound.h"
 
 namespace tt {
@@ -20,10 +22,10 @@ class AudioSourceItem final : public eng::Behaviour {
 public:
     static constexpr double kReuseDelaySeconds = 1.0;
 
-    eng::AudioSource* audioSource = nullptr;
-    // Raised when a sound that ends by itself has ended; its listeners are removed then, and at a
-    // stop. Code listeners only: the engine's scene-wired event has no argument-less form yet.
-    eng::Event<> OnComplete;
+    eng::Handle<eng::AudioSource> audioSource;
+    // Raised when a sound that ends by itself has ended; the listeners that code added are removed
+    // then, and at a stop. Listeners bound in scene data stay with the item.
+    eng::SerialEvent<> OnComplete;
     eng::TaskHandle startSoundCoro;
     eng::TaskHandle stopSoundsCoro;
     std::string audioname;
@@ -39,8 +41,11 @@ public:
     void MarkUnused();
     std::uint64_t CurrentPlay() const { return play_; }
 
+    static void reflect(eng::FieldTable<AudioSourceItem>& t);
+
 private:
-    void ensureSource();
+    // The item's source, added when missing (also when other code destroyed it).
+    eng::AudioSource* source();
     std::uint64_t begin(const std::shared_ptr<eng::AudioClip>& clip, float volume, bool loop);
     void startNow(bool autoKill);
     void cancelTasks();

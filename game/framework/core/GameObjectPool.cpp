@@ -17,9 +17,10 @@ std::string PoolTemplate::name() const {
     return {};
 }
 
-eng::GameObject* PoolTemplate::instantiate(eng::Transform* parent) const {
-    if (object_) return eng::instantiate(*object_, parent);
-    if (asset_) return eng::instantiate(*asset_, parent);
+eng::GameObject* PoolTemplate::instantiate(const eng::Vector3& position, const eng::Quaternion& rotation,
+                                           eng::Transform* parent) const {
+    if (object_) return eng::instantiate(*object_, position, rotation, parent);
+    if (asset_) return eng::instantiate(*asset_, position, rotation, parent);
     eng::Log::error("the object pool was asked to copy no template");
     return nullptr;
 }
@@ -34,10 +35,8 @@ eng::GameObject* GameObjectPool::CreateObject(const std::string& key, const Pool
         free->setActive(true);
         return free;
     }
-    eng::GameObject* made = source.instantiate(parent);
+    eng::GameObject* made = source.instantiate(position, rotation, parent);
     if (!made) return nullptr;
-    made->transform()->setPosition(position);
-    made->transform()->setRotation(rotation);
     Add(key, made);
     return made;
 }

@@ -25,8 +25,10 @@ public:
 
     // The object's name, or the template's resource name.
     std::string name() const;
-    // nullptr (logged) when there is nothing to copy.
-    eng::GameObject* instantiate(eng::Transform* parent) const;
+    // A copy at the world position and rotation, placed before it wakes; nullptr (logged) when
+    // there is nothing to copy.
+    eng::GameObject* instantiate(const eng::Vector3& position, const eng::Quaternion& rotation,
+                                 eng::Transform* parent) const;
 
 private:
     const eng::GameObject* object_ = nullptr;

@@ -28,9 +28,23 @@ void CamMatchWidth::awake() {
         eng::Log::error("CamMatchWidth '" + gameObject()->path() + "': the design size must be positive");
         return;
     }
+    baseSize_ = cam->orthographicSize();
+    fit();
+}
+
+void CamMatchWidth::update() {
+    if (baseSize_ > 0 && (eng::Screen::width() != fittedWidth_ || eng::Screen::height() != fittedHeight_))
+        fit();
+}
+
+void CamMatchWidth::fit() {
+    auto* cam = gameObject()->getComponent<eng::Camera>();
+    if (!cam) return;
+    fittedWidth_ = eng::Screen::width();
+    fittedHeight_ = eng::Screen::height();
     const float design = width / height;
-    const float screen = static_cast<float>(eng::Screen::width()) / static_cast<float>(eng::Screen::height());
-    float size = cam->orthographicSize();
+    const float screen = static_cast<float>(fittedWidth_) / static_cast<float>(fittedHeight_);
+    float size = baseSize_;
     if (isExpand && screen < design) size *= design / screen;
     cam->setOrthographicSize(size);
 }

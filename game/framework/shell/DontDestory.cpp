@@ -1,11 +1,17 @@
 #include "game/framework/shell/DontDestory.h"
 
 #include <cctype>
+#include <optional>
+#include <string_view>
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/platform/JavaBridge.h"
+#include "engine/platform/JavaClass.h"
+#include "engine/platform/JavaException.h"
+#include "engine/platform/JavaObject.h"
 #include "engine/render/Camera.h"
 #include "engine/services/UrlOpener.h"
 #include "engine/ui/EventSystem.h"
@@ -13,6 +19,7 @@
 #include "game/framework/core/DelayToInvoke.h"
 #include "game/framework/core/MyEvent.h"
 #include "game/framework/save/SaveReadInfo.h"
+#include "game/framework/shell/Loading.h"
 #include "game/framework/shell/MyGlobal.h"
 #include "game/framework/shell/SceneProperty.h"
 #include "game/promo/ads/AdMobInterstitialAds.h"
@@ -21,7 +28,21 @@ namespace tt {
 
 namespace {
 eng::ComponentRegistration<DontDestory> registration("DontDestory");
+
+// The language read for one launch: it belongs to the engine, so a new engine (a new launch, a
+// new test world) reads the system language again.
+class LanguageCache final : public eng::EngineService {
+public:
+    explicit LanguageCache(eng::Engine&) {}
+    std::optional<eng::SystemLanguage> language;
+    std::optional<bool> zh;
+};
+
+bool isChinese(eng::SystemLanguage l) {
+    return l == eng::SystemLanguage::Chinese || l == eng::SystemLanguage::ChineseSimplified ||
+           l == eng::SystemLanguage::ChineseTraditional;
 }
+}  // namespace
 
 void DontDestory::awake() {
     subscriptions_ +=
@@ -33,16 +54,27 @@ void DontDestory::start() {
     eng::dontDestroyOnLoad(gameObject());
 }
 
-void DontDestory::LoadSceneFakeAsync(SceneNameType target, bool inOrOut) {
+// The overlay is no room, and Nothing means "back" only: switching to either would turn every room
+// off and leave the child before a dark mask.
+bool DontDestory::IsSwitchTarget(SceneNameType target, bool inOrOut) {
+    return target != SceneNameType::Loading && !(inOrOut && target == SceneNameType::Nothing);
+}
+
+bool DontDestory::LoadSceneFakeAsync(SceneNameType target, bool inOrOut) {
+    if (!IsSwitchTarget(target, inOrOut)) {
+        eng::Log::error("DontDestory: '" + sceneName(target) + "' is no scene to go " +
+                        (inOrOut ? "in" : "back") + " to; the switch is refused");
+        return false;
+    }
     if (!inOrOut && target == SceneNameType::Nothing && sceneNameLayer.empty()) {
         eng::Log::error("DontDestory: going back with an empty back stack; ignored");
-        return;
+        return false;
     }
     // Without this a second back request during a switch pops the stack again and leaves the
     // active scene unlike nextSceneName.
     if (!inOrOut && switching_) {
         eng::Log::error("DontDestory: going back while a scene switch runs; ignored");
-        return;
+        return false;
     }
     MyGlobal* global = MyGlobal::Instance();
     lastSceneName = global->ActiveScene_Enum;
@@ -62,6 +94,8 @@ void DontDestory::LoadSceneFakeAsync(SceneNameType target, bool inOrOut) {
     if (eng::Camera* cam = SceneProperty::Instance()->MainCam())
         sceneCamPos[lastSceneName] = cam->transform()->position().x;
     switching_ = true;
+    eng::Log::info("DontDestory: switching " + std::string(inOrOut ? "in" : "back") + " from " +
+                   sceneName(lastSceneName) + " to " + sceneName(nextSceneName));
 
     startTask(DelayToInvoke::DelayToInvokeDo([] { MyEvent::Instance()->_GetMyData(); }, kGetMyDataDelay));
 
@@ -74,17 +108,45 @@ void DontDestory::LoadSceneFakeAsync(SceneNameType target, bool inOrOut) {
             if (self) self->ShowLoading();
         });
     }
+    return true;
 }
 
 void DontDestory::ShowLoading() {
     MyGlobal* global = MyGlobal::Instance();
     auto it = global->allSceneObj.find(SceneNameType::Loading);
-    if (it == global->allSceneObj.end() || !it->second) {
-        eng::Log::error("DontDestory: there is no 'Loading' scene object; the overlay is not shown");
+    eng::GameObject* overlay = it == global->allSceneObj.end() ? nullptr : it->second.get();
+    if (overlay && overlay->getComponent<Loading>()) {
+        overlay->setActive(true);  // its enable step times the switch
     } else {
-        it->second->setActive(true);
+        eng::Log::error("DontDestory: there is no loading overlay in the scene; the switch runs without it");
+        AudioManager::Instance()->StopAllSound();
+        startTask(switchWithoutOverlay());
     }
     MyEvent::Instance()->_StartLoadingScene();
+}
+
+eng::Task DontDestory::switchWithoutOverlay() {
+    co_await eng::waitForSeconds(kEnterSeconds);
+    EnterNextScene();
+    co_await eng::waitForSeconds(kSwitchSeconds - kEnterSeconds);
+    EndSwitch();
+}
+
+void DontDestory::EnterNextScene() {
+    SaveReadInfo* save = SaveReadInfo::Instance();
+    if (save->DataInfo().firstInGame) {
+        save->DataInfo().firstInGame = false;
+        save->CreateJson();
+    }
+    const SceneNameType next = nextSceneName;
+    EnableScene(next);
+    MyEvent::Instance()->_LoadSceneDone(next);
+}
+
+void DontDestory::EndSwitch() {
+    if (MyGlobal* global = MyGlobal::Instance(); global->LoadingMask)
+        global->LoadingMask->gameObject()->setActive(false);
+    MyEvent::Instance()->_CloseLoading(nextSceneName);
 }
 
 void DontDestory::EnableScene(SceneNameType scene) {
@@ -105,22 +167,25 @@ void DontDestory::DisableAllScene() {
 }
 
 eng::SystemLanguage DontDestory::MyLanguage() {
-    if (!myLanguage_) myLanguage_ = eng::PlatformInfo::language();
-    return *myLanguage_;
+    // Without an engine there is no launch to remember it for.
+    if (!eng::Engine::exists()) return eng::PlatformInfo::language();
+    auto& cache = eng::Engine::current().service<LanguageCache>();
+    if (!cache.language) cache.language = eng::PlatformInfo::language();
+    return *cache.language;
 }
 
 bool DontDestory::Iszh() {
-    if (!iszh_) {
-        const eng::SystemLanguage l = MyLanguage();
-        iszh_ = l == eng::SystemLanguage::Chinese || l == eng::SystemLanguage::ChineseSimplified ||
-                l == eng::SystemLanguage::ChineseTraditional;
-    }
-    return *iszh_;
+    if (!eng::Engine::exists()) return isChinese(MyLanguage());
+    auto& cache = eng::Engine::current().service<LanguageCache>();
+    if (!cache.zh) cache.zh = isChinese(MyLanguage());
+    return *cache.zh;
 }
 
 void DontDestory::ForgetLanguage() {
-    myLanguage_.reset();
-    iszh_.reset();
+    if (!eng::Engine::exists()) return;
+    auto& cache = eng::Engine::current().service<LanguageCache>();
+    cache.language.reset();
+    cache.zh.reset();
 }
 
 bool DontDestory::IsPointerHitUI(eng::Vector2 screenPosition) {
@@ -145,8 +210,24 @@ void DontDestory::PlayClickSound() {
                                         false);
 }
 
+// A link holds only the characters a URI may hold, less the apostrophe: a space, a quote, an angle
+// bracket, a backslash or a byte outside ASCII in a link that came with downloaded promotion data
+// is refused rather than handed to the system's opener.
+bool DontDestory::isLinkText(const std::string& link) {
+    static constexpr std::string_view kUriPunctuation = "-._~:/?#[]@!$&()*+,;=%";
+    for (char c : link)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && kUriPunctuation.find(c) == std::string_view::npos)
+            return false;
+    return !link.empty();
+}
+
 bool DontDestory::OpenMarket_Link(const std::string& link) {
-    return eng::UrlOpener::open(link, {"http", "https", "market"});
+    if (!isLinkText(link)) {
+        eng::Log::warning("DontDestory: link refused (characters a link cannot hold): " +
+                          link.substr(0, 200));
+        return false;
+    }
+    return eng::UrlOpener::open(link, {"http", "https", "market", "itms-apps"});
 }
 
 bool DontDestory::isPackageId(const std::string& text) {
@@ -165,15 +246,30 @@ bool DontDestory::OpenMarket_BkgName(const std::string& package) {
 }
 
 bool DontDestory::OpenHuaweiMarket(const std::string& appId) {
+    // Only the phone has the store app; elsewhere nothing happens.
     if (!eng::PlatformInfo::isAndroid()) return false;
     if (!isPackageId(appId)) {
         eng::Log::error("DontDestory: '" + appId + "' is not a store app id; no store page opened");
         return false;
     }
-    // The view intent for the Huawei store is made by the native bridge, which this build does
-    // not offer yet.
-    eng::Log::error("DontDestory: the Huawei store intent is not available in this build");
-    return false;
+    try {
+        // Through the engine's native bridge, which the app's native clients set up at launch;
+        // without one the call fails here and is logged below.
+        const eng::JavaObject data =
+            eng::JavaClass("android.net.Uri")
+                .callStaticAs<eng::JavaObject>("parse", "market://details?id=" + appId);
+        const eng::JavaObject intent = eng::JavaObject::create(
+            "android.content.Intent", {eng::JavaValue("android.intent.action.VIEW"), data});
+        intent.call("setPackage", {eng::JavaValue("com.huawei.appmarket")});
+        const eng::JavaObject activity =
+            eng::JavaClass(eng::JavaBridge::kPlayerClass).getStaticAs<eng::JavaObject>("currentActivity");
+        activity.call("startActivity", {eng::JavaValue(intent)});
+    } catch (const eng::JavaException& e) {
+        eng::Log::error(std::string("DontDestory: the Huawei store could not be opened: ") + e.what());
+        return false;
+    }
+    eng::Log::info("DontDestory: Huawei store page of " + appId + " opened");
+    return true;
 }
 
 float DontDestory::HalfScreenWidth_World() {

@@ -4,13 +4,13 @@
 // language flag, the UI hit test, the click sound, store links, the day/night flag and the two
 // registries the play code fills. Found or made at first use; kept across engine scene loads.
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Task.h"
 #include "engine/math/Vector.h"
 #include "engine/physics/Collider.h"
 #include "engine/services/PlatformInfo.h"
@@ -34,22 +34,33 @@ public:
     std::map<_MyTitleEnum, std::vector<eng::Handle<CharaVessel>>> AllCharaVesselDic;
     std::map<FoodEnum, std::vector<eng::Handle<eng::Collider>>> AllFoodTitleColl;
 
+    static constexpr double kSwitchSeconds = 3.0;  // from the overlay shown to the overlay closed
+    static constexpr double kEnterSeconds = 2.5;   // from the overlay shown to the next scene on
+
     // The scene switch. Going in (`inOrOut`) pushes the scene being left; going back pops the
-    // top entry and goes to `target`, or to the popped scene when `target` is Nothing. Going
-    // back with Nothing on an empty stack, and going back while a switch still runs, are
-    // refused with a log line and change nothing.
-    void LoadSceneFakeAsync(SceneNameType target, bool inOrOut);
-    // Shows the overlay; it enables the next scene 2.5 s later and closes at 3 s.
+    // top entry and goes to `target`, or to the popped scene when `target` is Nothing. Refused
+    // with a log line, changing nothing (false): the overlay as a target, going in to Nothing,
+    // going back with Nothing on an empty stack, and going back while a switch still runs.
+    bool LoadSceneFakeAsync(SceneNameType target, bool inOrOut);
+    // Whether a switch may name `target`: never the overlay, and Nothing only going back.
+    static bool IsSwitchTarget(SceneNameType target, bool inOrOut);
+    // Shows the overlay; it enables the next scene 2.5 s later and closes at 3 s. A "Main"
+    // without the overlay still switches on that timeline, only without the picture.
     void ShowLoading();
+    // The switch's two timed steps, run by the overlay (or by the switcher when there is none):
+    // the next scene goes on (and the first-game flag off), then the mask goes off.
+    void EnterNextScene();
+    void EndSwitch();
     void EnableScene(SceneNameType scene);
     void DisableAllScene();
     // True from an accepted switch until its overlay closes.
     bool IsSwitching() const { return switching_; }
 
-    // The device language, read once per launch.
+    // The device language, read once per launch (per engine), and whether the app's texts, sounds
+    // and pictures are Chinese. Every Chinese-or-English choice of the app asks Iszh.
     static eng::SystemLanguage MyLanguage();
     static bool Iszh();
-    // A new launch reads the language again (tests change it between runs).
+    // The next question reads the language again (tests change it within one engine).
     static void ForgetLanguage();
 
     // Whether a UI element is under the screen point; elements whose object's name holds
@@ -61,10 +72,13 @@ public:
 
     void PlayClickSound();
 
-    // Store links: only web and store schemes are opened; a package id is checked before it
-    // becomes part of a link.
+    // Store links, opened through the engine's URL opener (never a shell): only web and store
+    // schemes (http, https, market, itms-apps) and only characters a link may hold; a package id
+    // is checked before it becomes part of a link. True when the link was handed over.
     static bool OpenMarket_Link(const std::string& link);
     static bool OpenMarket_BkgName(const std::string& package);
+    // On the phone: a view intent for the app's page, for the Huawei store app, started from the
+    // current activity. Elsewhere nothing (false).
     static bool OpenHuaweiMarket(const std::string& appId);
 
     static float HalfScreenWidth_World();
@@ -74,11 +88,11 @@ public:
 
 private:
     static bool isPackageId(const std::string& text);
+    static bool isLinkText(const std::string& link);
+    eng::Task switchWithoutOverlay();
 
     bool switching_ = false;
     eng::SubscriptionBag subscriptions_;
-    static inline std::optional<eng::SystemLanguage> myLanguage_;
-    static inline std::optional<bool> iszh_;
 };
 
 }  // namespace tt

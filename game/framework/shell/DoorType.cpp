@@ -19,12 +19,9 @@ void DoorType::reflect(eng::FieldTable<DoorType>& t) {
 }
 
 bool DoorType::GoIn(SceneNameType target, const std::string& who) {
-    if (target == SceneNameType::Nothing || target == SceneNameType::Loading) {
-        eng::Log::error(who + ": leads to '" + sceneName(target) + "', which is no room; not switched");
-        return false;
-    }
-    DontDestory::Instance()->LoadSceneFakeAsync(target, true);
-    return true;
+    if (DontDestory::Instance()->LoadSceneFakeAsync(target, true)) return true;
+    eng::Log::error(who + ": leads to '" + sceneName(target) + "', which is no room; not switched");
+    return false;
 }
 
 DoorType* DoorType::On(eng::GameObject& object, const std::string& who) {

@@ -5,10 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/framework/audio/AudioManager.h"
-#include "game/framework/core/MyEvent.h"
-#include "game/framework/save/SaveReadInfo.h"
 #include "game/framework/shell/DontDestory.h"
-#include "game/framework/shell/MyGlobal.h"
 
 namespace tt {
 
@@ -42,22 +39,12 @@ void Loading::onEnable() {
 
 eng::Task Loading::enableNext(double delay) {
     co_await eng::waitForSeconds(delay);
-    SaveReadInfo* save = SaveReadInfo::Instance();
-    if (save->DataInfo().firstInGame) {
-        save->DataInfo().firstInGame = false;
-        save->CreateJson();
-    }
-    DontDestory* manager = DontDestory::Instance();
-    const SceneNameType next = manager->nextSceneName;
-    manager->EnableScene(next);
-    MyEvent::Instance()->_LoadSceneDone(next);
+    DontDestory::Instance()->EnterNextScene();
 }
 
 eng::Task Loading::close(double delay) {
     co_await eng::waitForSeconds(delay);
-    if (MyGlobal* global = MyGlobal::Instance(); global->LoadingMask)
-        global->LoadingMask->gameObject()->setActive(false);
-    MyEvent::Instance()->_CloseLoading(DontDestory::Instance()->nextSceneName);
+    DontDestory::Instance()->EndSwitch();
     CloseLoading();
 }
 

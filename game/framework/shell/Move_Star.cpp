@@ -14,6 +14,7 @@ void Move_Star::reflect(eng::FieldTable<Move_Star>& t) {
     t.field("speed", &Move_Star::speed)
         .field("target_Tf", &Move_Star::target_Tf)
         .field("finishedDis", &Move_Star::finishedDis)
+        .field("onMoveFinished", &Move_Star::onMoveFinished)
         .field("canMove", &Move_Star::canMove);
 }
 
@@ -27,9 +28,11 @@ void Move_Star::update() {
     transform()->setPosition(distance <= maxStep || distance == 0 ? target
                                                                   : from + delta * (maxStep / distance));
     if (glm::length(target - transform()->position()) < finishedDis) {
-        onMoveFinished.raise();
+        eng::Handle<Move_Star> self(this);
+        onMoveFinished.invoke();
+        if (!self) return;  // a listener destroyed the star
         canMove = false;
-        onMoveFinished.clear();
+        onMoveFinished.removeAllListeners();
     }
 }
 

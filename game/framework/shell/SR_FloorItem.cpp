@@ -101,6 +101,13 @@ void SR_FloorItem::onUnlocked() {
 }
 
 void SR_FloorItem::GetInRoom() {
+    // Checked before the lobby stops for the trip: a refused switch at the end of it would leave
+    // every floor button off.
+    if (!DontDestory::IsSwitchTarget(sceneType, true)) {
+        eng::Log::error("SR_FloorItem: floor " + std::to_string(floorLevel) + " leads to '" +
+                        sceneName(sceneType) + "', which is no room; the tap is ignored");
+        return;
+    }
     SelectRoomGlobal* lobby = SelectRoomGlobal::Instance();
     lobby->onRoomClick.raise();
     const SceneNameType target = sceneType;

@@ -19,14 +19,22 @@ public:
     void SetMainCam(eng::Camera* camera) { _mainCam = camera; }
 
     // Distance from the main camera to the viewport's lower-left corner, in x and in y. Kept once
-    // known; 0 (and asked again next time) while there is no camera.
+    // known, until the screen or the camera's size changes (a resized window); 0 (and asked again
+    // next time) while there is no camera.
     float HalfScreenWidth_World();
     float HalfScreenHeight_World();
 
 private:
     eng::Handle<eng::Camera> _mainCam;
+    // Forgets the kept half sizes when the screen or the camera's size is not the one they were
+    // measured for.
+    void forgetStaleHalfSizes(const eng::Camera& cam);
+
     float halfScreenWidth_World = 0;
     float halfScreenHeight_World = 0;
+    int measuredWidth_ = 0;
+    int measuredHeight_ = 0;
+    float measuredSize_ = 0;
 };
 
 }  // namespace tt

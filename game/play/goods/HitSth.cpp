@@ -123,10 +123,16 @@ void HitSth::_HitRock(eng::Collider* coll, eng::Vector3 dropPos, Vessel* myVesse
         } else {
             const std::optional<float> characterHalf = item->CharacterHalfWidth();
             const float d = characterHalf ? *characterHalf : coll->bounds().extents.x / MyConst::dragScale;
-            // The item fits when the clamp's own bounds do not cross.
             const float minX = lo + 0.01f + d;
             const float maxX = hi - d;
-            x = minX <= maxX ? std::clamp(dropPos.x, minX, maxX) : nearest.x;
+            if (characterHalf) {
+                // A character fits an outline at least its half width wide; between that and its
+                // whole width the clamp's bounds cross, and it sits in the middle of the span.
+                x = hi - lo >= d ? clampSpan(dropPos.x, minX, maxX) : nearest.x;
+            } else {
+                // An item fits when the clamp's own bounds do not cross.
+                x = minX <= maxX ? std::clamp(dropPos.x, minX, maxX) : nearest.x;
+            }
         }
         if (count == 2) {
             const eng::Vector3& a = points[0];

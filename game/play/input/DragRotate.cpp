@@ -55,6 +55,8 @@ void DragRotate::OnDragging() {
         reverse ? eng::QuaternionMath::fromToRotation(b, a) : eng::QuaternionMath::fromToRotation(a, b);
     t->setLocalRotation(t->localRotation() * turn);
     if (leftRotate != rightRotate) {
+        // A pair given the other way round names the same range; clamping to crossed bounds would
+        // throw the part from one limit to the other on every frame.
         const eng::Vector3 euler = t->localEulerAngles();
         const float lo = std::min(leftRotate, rightRotate);
         const float hi = std::max(leftRotate, rightRotate);

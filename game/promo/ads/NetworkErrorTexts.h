@@ -1,5 +1,6 @@
 #pragma once
-// The texts of the advert layer's network-error alert, in the system language.
+// The texts of the advert layer's network-error alert, in Chinese or English as the app's
+// language choice (DontDestory::Iszh) says.
 #include <string>
 
 namespace tt {

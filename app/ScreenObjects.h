@@ -1,0 +1,31 @@
+#pragma once
+// Where the things a child can tap or read are on screen in the current frame: every live
+// collider, UI graphic and text mesh of the loaded scenes, with its object's path and its screen
+// rectangle in picture pixels (origin top-left, as in the screenshot). Written beside each
+// screenshot as "<name>.objects.json", so a run can be checked by named objects as well as by
+// its pictures (a button that left the screen, a label cut at an edge).
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/math/Rect.h"
+
+namespace app {
+
+class ScreenObjects {
+public:
+    struct Entry {
+        std::string path;
+        std::string kind;  // "collider", "ui" or "text"
+        eng::Rect rect;    // picture pixels, top-left origin
+    };
+
+    // height: the picture's height in pixels, for the flip to a top-left origin.
+    static std::vector<Entry> collect(eng::Engine& engine, int height);
+    // {"width": w, "height": h, "objects": [{"path", "kind", "rect": [x, y, w, h]}...]}
+    static nlohmann::json toJson(const std::vector<Entry>& entries, int width, int height);
+};
+
+}  // namespace app
