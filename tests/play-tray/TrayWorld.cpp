@@ -190,9 +190,9 @@ TrayWorld::TrayWorld(std::initializer_list<json> strip, const std::function<void
 
     json anims = json::array();
     json animRefs = json::array();
-    for (int i = 1; i <= 6; ++i) {
-        anims.push_back({{"name", "F" + std::to_string(i)}, {"active", false}});
-        animRefs.push_back("Loading/Anim/F" + std::to_string(i));
+    for (const char* name : {"F1", "F2", "F3", "F4", "F5", "F6"}) {
+        anims.push_back({{"name", name}, {"active", false}});
+        animRefs.push_back(std::string("Loading/Anim/") + name);
     }
     json objects = json::array();
     objects.push_back(
