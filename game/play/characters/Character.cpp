@@ -23,6 +23,8 @@
 #include "game/framework/shell/MyGlobal.h"
 #include "game/play/characters/CharaVessel.h"
 #include "game/play/characters/CharacterHand.h"
+#include "game/play/characters/FoodColliders.h"
+#include "game/play/characters/FoodTitle.h"
 #include "game/play/characters/SetClothes.h"
 #include "game/play/characters/tray/BanShi.h"
 #include "game/play/characters/tray/CharacterTrayMoves.h"
@@ -95,6 +97,7 @@ float Character::ChangeFace(CharacterFace face) {
 void Character::ChangeFaceAMinites(CharacterFace face, float duration, CallBack<> endOfChange) {
     if (!canChangeFace) return;
     ChangeFace(face);
+    if (EndAtOnceWhileInactive(endOfChange)) return;
     if (duration < 0) duration = eng::Random::range(kRandomFaceMin, kRandomFaceMax);
     pendingFaceEnd_ = std::move(endOfChange);
     changeFace_Coro = startTask(FaceEndAfter(duration));
@@ -103,6 +106,7 @@ void Character::ChangeFaceAMinites(CharacterFace face, float duration, CallBack<
 void Character::ChangeFaceAMinites(CharacterFace face, CallBack<> endOfChange) {
     if (!canChangeFace) return;
     const float length = ChangeFace(face);
+    if (EndAtOnceWhileInactive(endOfChange)) return;
     pendingFaceEnd_ = std::move(endOfChange);
     changeFace_Coro = startTask(FaceEndAfter(length));
 }
@@ -169,12 +173,7 @@ void Character::SwingLimbs(eng::Vector2 d) {
 }
 
 const CharaVesselMap& Character::ChildCharaVesselDic() {
-    if (_childCharaVesselDic.empty()) {
-        eng::Transform* tf = transform();
-        for (int i = 0; i < tf->childCount(); ++i)
-            for (CharaVessel* slot : tf->child(i)->gameObject()->getComponents<CharaVessel>())
-                _childCharaVesselDic[slot->Mytitle].emplace_back(slot);
-    }
+    if (_childCharaVesselDic.empty()) _childCharaVesselDic = DirectSlots(*transform());
     return _childCharaVesselDic;
 }
 
@@ -251,20 +250,47 @@ void Character::onEnable() {
             }
         }
     }
+    SetFoodCollidersListed(true);
+}
+
+void Character::SetFoodCollidersListed(bool listed) {
+    for (const FoodTitle* title : gameObject()->getComponentsInChildren<FoodTitle>(true))
+        for (eng::Collider* coll : title->gameObject()->getComponents<eng::Collider>()) {
+            if (listed)
+                FoodColliders::Add(title->foodType, coll);
+            else
+                FoodColliders::Remove(title->foodType, coll);
+        }
 }
 
 void Character::onDisable() {
     TouchItem::onDisable();
+    SetFoodCollidersListed(false);
     // Deactivating the object ends its frame tasks; a face change cut short that way still owes
-    // its completion (a face or flag it restores), so it runs now instead of never. Destruction
-    // (the object still active) and disabling only this component (its tasks go on) run nothing.
-    if (pendingFaceEnd_ && !gameObject()->activeInHierarchy()) {
-        if (changeFace_Coro) stopTask(changeFace_Coro);
-        changeFace_Coro = {};
-        CallBack<> done = std::move(pendingFaceEnd_);
-        pendingFaceEnd_ = nullptr;
-        done();
+    // its completion (a face or flag it restores), so it runs now instead of never, and a next
+    // timed face it starts ends at once too (see EndAtOnceWhileInactive). Destruction (the object
+    // still active) and disabling only this component (its tasks go on) run nothing.
+    if (!pendingFaceEnd_ || gameObject()->activeInHierarchy()) return;
+    if (changeFace_Coro) stopTask(changeFace_Coro);
+    changeFace_Coro = {};
+    CallBack<> done = std::move(pendingFaceEnd_);
+    pendingFaceEnd_ = nullptr;
+    done();
+}
+
+bool Character::EndAtOnceWhileInactive(CallBack<>& endOfChange) {
+    if (gameObject()->activeInHierarchy()) return false;
+    // No time passes for an inactive character: the face's end comes at once, and so does the
+    // rest of a chain of faces (eating, then smiling, then the default face).
+    if (inactiveFaceChain_ >= kFaceChainLimit) {
+        eng::Log::error("Character '" + gameObject()->name() +
+                        "': face changes keep starting new ones; stopped");
+        return true;
     }
+    ++inactiveFaceChain_;
+    if (endOfChange) endOfChange();
+    --inactiveFaceChain_;
+    return true;
 }
 
 void Character::start() {

@@ -43,6 +43,8 @@ public:
     // Range of the random duration of a face change asked for with a negative duration.
     static constexpr float kRandomFaceMin = 2.0f;
     static constexpr float kRandomFaceMax = 4.0f;
+    // Most nested face changes a deactivated character runs through at once.
+    static constexpr int kFaceChainLimit = 8;
     // Name of the tray strip a waiting character is parented to.
     static constexpr const char* kStripName = "ScrollRange";
     // The placeholder template.
@@ -135,6 +137,10 @@ private:
     // The tray's drop area, looked up again when the tray came after the character.
     eng::Collider* BanColl();
     eng::Task FaceEndAfter(float seconds);
+    // While inactive a timed face ends at once: runs `endOfChange` and answers true.
+    bool EndAtOnceWhileInactive(CallBack<>& endOfChange);
+    // Lists or unlists the colliders of the food it holds or wears.
+    void SetFoodCollidersListed(bool listed);
     void SwingLimbs(eng::Vector2 delta);
     void PullOutOfStrip();
     // The scroll view holding the strip (`strip`, or its parent when none is given).
@@ -146,6 +152,7 @@ private:
     // The completion a pending face change still owes; run early when the character is disabled.
     CallBack<> pendingFaceEnd_;
     bool slotsCollected_ = false;
+    int inactiveFaceChain_ = 0;
     eng::SubscriptionBag characterSubscriptions_;
 };
 
