@@ -124,6 +124,21 @@ public:
                     if (includeInactive || t->isActiveAndEnabled()) return t;
         return nullptr;
     }
+    // Every active-and-enabled component that is a T, where T may be an interface that is no
+    // component itself, in hierarchy order (the object walk of findObjectsOfType, each object's
+    // components in their order).
+    template <class T>
+    std::vector<T*> findObjectsOfInterface() {
+        std::vector<T*> out;
+        for (Scene* scene : scenes_.loadedScenes())
+            for (GameObject* root : scene->roots())
+                root->visit(false, [&out](const GameObject& o) {
+                    for (Component* c : o.getComponents<Component>())
+                        if (T* t = dynamic_cast<T*>(c); t && c->isActiveAndEnabled()) out.push_back(t);
+                    return true;
+                });
+        return out;
+    }
     // An object by name, or a slash path from a root, in the loaded scenes.
     GameObject* find(std::string_view path, bool includeInactive = false);
 

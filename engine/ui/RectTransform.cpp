@@ -41,8 +41,24 @@ Vector2 RectTransform::anchorReference() const {
 }
 
 void RectTransform::syncFromTransform() const {
-    if (!placed_ || !gameObject()) return;
+    if (!gameObject()) return;
     const Vector3 local = transform()->localPosition();
+    RectTransform* parent = parentRect();
+    if (parentKnown_ && placedParent_.get() != parent) {
+        // Moved under another parent keeping its transform: that place is the one it keeps, so
+        // the anchored position is read from it instead of moving the element back.
+        placedParent_ = parent;
+        if (!parent) {
+            placed_ = false;
+            return;
+        }
+        placedReference_ = anchorReference();
+        placedLocal_ = Vector2(local.x, local.y);
+        anchoredPosition_ = placedLocal_ - placedReference_;
+        placed_ = true;
+        return;
+    }
+    if (!placed_) return;
     if (local.x != placedLocal_.x || local.y != placedLocal_.y) {
         anchoredPosition_ = Vector2(local.x, local.y) - placedReference_;
         placedLocal_ = Vector2(local.x, local.y);
@@ -57,6 +73,8 @@ Vector2 RectTransform::anchoredPosition() const {
 void RectTransform::placeSelf() {
     if (!gameObject()) return;
     syncFromTransform();
+    placedParent_ = parentRect();
+    parentKnown_ = true;
     if (!parentRect()) {
         // A root element: nothing to lay out in; its transform is placed by its owner (a canvas).
         placed_ = false;

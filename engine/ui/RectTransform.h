@@ -3,7 +3,8 @@
 // object's Transform and drives that transform's local x and y: the element's pivot is placed at
 // the anchor reference point plus anchoredPosition. Anchors are fractions of the parent rect;
 // when they differ the element stretches, and sizeDelta is the size beyond the anchored span.
-// Moving the Transform directly (a tween on its position) is read back into anchoredPosition.
+// Moving the Transform directly (a tween on its position) is read back into anchoredPosition, and so
+// is a move under another parent: the element keeps the place its transform has there.
 #include <array>
 
 #include "engine/assets/FieldTable.h"
@@ -77,6 +78,10 @@ private:
     mutable Vector2 placedLocal_{0.0f};
     mutable Vector2 placedReference_{0.0f};
     mutable bool placed_ = false;
+    // The parent rect it was last placed under (none: a root or under a plain object), known
+    // from its first placement on; a different one means it was moved to another parent.
+    mutable Handle<RectTransform> placedParent_;
+    mutable bool parentKnown_ = false;
 };
 
 }  // namespace eng

@@ -134,6 +134,43 @@ TEST(Queries, FindObjectOfTypeIgnoresInactiveComponentsUnlessAsked) {
     EXPECT_EQ(world.engine().findObjectOfType<Probe>()->value, 2);
 }
 
+// An interface that is no component: what owners of parts implement beside their component base.
+class Tagged {
+public:
+    virtual ~Tagged() = default;
+    virtual int tag() const = 0;
+};
+class TaggedProbe : public Behaviour, public Tagged {
+public:
+    int value = 0;
+    int tag() const override { return value; }
+};
+class OtherTagged : public Component, public Tagged {
+public:
+    int tag() const override { return 100; }
+};
+
+TEST(Queries, FindByInterfaceTakesActiveEnabledComponentsOfAnyBaseInHierarchyOrder) {
+    TestWorld world;
+    GameObject* a = world.create("A");
+    world.create("A1", a)->addComponent<TaggedProbe>()->value = 2;
+    a->addComponent<TaggedProbe>()->value = 1;
+    GameObject* off = world.create("Off", a);
+    off->addComponent<TaggedProbe>()->value = 9;
+    off->setActive(false);
+    auto* disabled = world.create("Disabled")->addComponent<TaggedProbe>();
+    disabled->value = 8;
+    disabled->setEnabled(false);
+    GameObject* b = world.create("B");
+    b->addComponent<OtherTagged>();
+    b->addComponent<Probe>();  // not a Tagged
+    b->addComponent<TaggedProbe>()->value = 3;
+
+    std::vector<int> tags;
+    for (Tagged* t : world.engine().findObjectsOfInterface<Tagged>()) tags.push_back(t->tag());
+    EXPECT_EQ(tags, (std::vector<int>{1, 2, 100, 3}));
+}
+
 TEST(Queries, ComponentSearchesInParentsAndChildrenFollowHierarchyOrder) {
     TestWorld world;
     GameObject* a = world.create("A");

@@ -155,6 +155,36 @@ TEST(UiRectTransform, AnchorsPivotAndTransformMovesReadBack) {
     EXPECT_NEAR(corner->worldCorners()[1].x, 355.0f, 1e-3);
 }
 
+TEST(UiRectTransform, AnElementMovedUnderAnotherParentKeepsItsPlaceThere) {
+    Ui ui;
+    Canvas* c = ui.canvas("Canvas");
+    RectTransform* left = ui.element("Left", c->gameObject(), {200, 200}, {-200, 0}, false);
+    RectTransform* right = ui.element("Right", c->gameObject(), {200, 200}, {200, 0}, false);
+    right->setPivot({0, 0});  // its children's anchor point is no longer its own origin
+    RectTransform* item = ui.element("Item", left->gameObject(), {20, 20}, {30, 10}, false);
+    const Vector3 at = item->transform()->position();
+
+    item->transform()->setParent(right->transform());
+    EXPECT_EQ(item->transform()->position(), at);
+    EXPECT_NEAR(item->anchoredPosition().x, at.x - right->transform()->position().x - 100, 1e-3);
+    c->refresh();
+    EXPECT_NEAR(item->transform()->position().x, at.x, 1e-3) << "the layout keeps it where it was put";
+    EXPECT_NEAR(item->transform()->position().y, at.y, 1e-3);
+
+    // Out to a plain object (it is no longer laid out) and back under a rect at another place.
+    GameObject* plain = ui.world.create("Plain", c->gameObject());
+    item->transform()->setParent(plain->transform());
+    item->transform()->setPosition({at.x + 50, at.y, at.z});
+    c->refresh();
+    EXPECT_NEAR(item->transform()->position().x, at.x + 50, 1e-3);
+    item->transform()->setParent(left->transform());
+    c->refresh();
+    EXPECT_NEAR(item->transform()->position().x, at.x + 50, 1e-3);
+    EXPECT_NEAR(item->anchoredPosition().x, 80, 1e-3);
+    item->setAnchoredPosition({0, 0});
+    EXPECT_NEAR(item->transform()->position().x, left->transform()->position().x, 1e-3);
+}
+
 TEST(UiButton, ClicksOnATapButNotAfterADrag) {
     Ui ui;
     Canvas* c = ui.canvas("Canvas");

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/physics/BoxCollider.h"
@@ -22,7 +23,12 @@
 #include "game/framework/shell/MyGlobal.h"
 #include "game/play/characters/CharaVessel.h"
 #include "game/play/characters/CharacterHand.h"
+#include "game/play/characters/FoodColliders.h"
+#include "game/play/characters/FoodTitle.h"
 #include "game/play/characters/SetClothes.h"
+#include "game/play/characters/tray/BanShi.h"
+#include "game/play/characters/tray/CharacterTrayMoves.h"
+#include "game/play/characters/tray/FitScroll.h"
 #include "game/play/input/DragMoveCam.h"
 #include "game/play/input/TouchFrame.h"
 #include "game/play/vessels/MyGroundLine.h"
@@ -61,6 +67,11 @@ eng::Tween rotateLimb(eng::Transform* tf, eng::Tween& tween, float angle, float 
     return tween;
 }
 
+// Restarts the tray's idle close, when there is a tray.
+void keepTrayOpen() {
+    if (BanShi* tray = BanShi::Existing()) tray->CloseBanshi_Coro();
+}
+
 // One vessel under the drop point that accepts the item, with its place along the ray.
 struct Candidate {
     Vessel* vessel = nullptr;
@@ -86,6 +97,7 @@ float Character::ChangeFace(CharacterFace face) {
 void Character::ChangeFaceAMinites(CharacterFace face, float duration, CallBack<> endOfChange) {
     if (!canChangeFace) return;
     ChangeFace(face);
+    if (EndAtOnceWhileInactive(endOfChange)) return;
     if (duration < 0) duration = eng::Random::range(kRandomFaceMin, kRandomFaceMax);
     pendingFaceEnd_ = std::move(endOfChange);
     changeFace_Coro = startTask(FaceEndAfter(duration));
@@ -94,6 +106,7 @@ void Character::ChangeFaceAMinites(CharacterFace face, float duration, CallBack<
 void Character::ChangeFaceAMinites(CharacterFace face, CallBack<> endOfChange) {
     if (!canChangeFace) return;
     const float length = ChangeFace(face);
+    if (EndAtOnceWhileInactive(endOfChange)) return;
     pendingFaceEnd_ = std::move(endOfChange);
     changeFace_Coro = startTask(FaceEndAfter(length));
 }
@@ -160,12 +173,7 @@ void Character::SwingLimbs(eng::Vector2 d) {
 }
 
 const CharaVesselMap& Character::ChildCharaVesselDic() {
-    if (_childCharaVesselDic.empty()) {
-        eng::Transform* tf = transform();
-        for (int i = 0; i < tf->childCount(); ++i)
-            for (CharaVessel* slot : tf->child(i)->gameObject()->getComponents<CharaVessel>())
-                _childCharaVesselDic[slot->Mytitle].emplace_back(slot);
-    }
+    if (_childCharaVesselDic.empty()) _childCharaVesselDic = DirectSlots(*transform());
     return _childCharaVesselDic;
 }
 
@@ -194,19 +202,38 @@ void Character::SayName() {
 }
 
 void Character::PutInBanShi() {
-    eng::Log::warning("Character '" + gameObject()->name() + "': no tray to go into; it stays in the room");
-    ignoreUI = true;
-    SetChildCanDrag(true);
-    transform()->setParent(MyGlobal::Instance()->ActiveScene_Tf());
-    HitVessel();
+    CharacterTrayMoves::PutInBanShi(*this);
+}
+
+void Character::PutBackBan() {
+    CharacterTrayMoves::PutBackBan(*this);
+}
+
+void Character::PutBackScene(CharacterPoint& point) {
+    CharacterTrayMoves::PutBackScene(*this, point);
+}
+
+void Character::PutInScene(eng::Vector3 targetPosW, Vessel* parentVessel) {
+    CharacterTrayMoves::PutInScene(*this, targetPosW, parentVessel);
+}
+
+eng::Collider* Character::BanColl() {
+    if (!ban_Coll)
+        if (BanShi* tray = BanShi::Existing()) ban_Coll = tray->BanCollider();
+    return ban_Coll.get();
 }
 
 // ---- lifecycle ---------------------------------------------------------------------------
 
 void Character::awake() {
     Goods::awake();
+    BanColl();
+    MyEvent* hub = MyEvent::Instance();
+    characterSubscriptions_ += hub->startLoadingScene.subscribe(this, [this] { DropDown_Force(); });
     characterSubscriptions_ +=
-        MyEvent::Instance()->startLoadingScene.subscribe(this, [this] { DropDown_Force(); });
+        hub->GetMyData.subscribe(this, [this] { CharacterTrayMoves::OnGetMyData(*this); });
+    characterSubscriptions_ += hub->LoadSceneDone.subscribe(
+        this, [this](SceneNameType scene) { CharacterTrayMoves::OnLoadSceneDone(*this, scene); });
 }
 
 void Character::onEnable() {
@@ -223,20 +250,47 @@ void Character::onEnable() {
             }
         }
     }
+    SetFoodCollidersListed(true);
+}
+
+void Character::SetFoodCollidersListed(bool listed) {
+    for (const FoodTitle* title : gameObject()->getComponentsInChildren<FoodTitle>(true))
+        for (eng::Collider* coll : title->gameObject()->getComponents<eng::Collider>()) {
+            if (listed)
+                FoodColliders::Add(title->foodType, coll);
+            else
+                FoodColliders::Remove(title->foodType, coll);
+        }
 }
 
 void Character::onDisable() {
     TouchItem::onDisable();
+    SetFoodCollidersListed(false);
     // Deactivating the object ends its frame tasks; a face change cut short that way still owes
-    // its completion (a face or flag it restores), so it runs now instead of never. Destruction
-    // (the object still active) and disabling only this component (its tasks go on) run nothing.
-    if (pendingFaceEnd_ && !gameObject()->activeInHierarchy()) {
-        if (changeFace_Coro) stopTask(changeFace_Coro);
-        changeFace_Coro = {};
-        CallBack<> done = std::move(pendingFaceEnd_);
-        pendingFaceEnd_ = nullptr;
-        done();
+    // its completion (a face or flag it restores), so it runs now instead of never, and a next
+    // timed face it starts ends at once too (see EndAtOnceWhileInactive). Destruction (the object
+    // still active) and disabling only this component (its tasks go on) run nothing.
+    if (!pendingFaceEnd_ || gameObject()->activeInHierarchy()) return;
+    if (changeFace_Coro) stopTask(changeFace_Coro);
+    changeFace_Coro = {};
+    CallBack<> done = std::move(pendingFaceEnd_);
+    pendingFaceEnd_ = nullptr;
+    done();
+}
+
+bool Character::EndAtOnceWhileInactive(CallBack<>& endOfChange) {
+    if (gameObject()->activeInHierarchy()) return false;
+    // No time passes for an inactive character: the face's end comes at once, and so does the
+    // rest of a chain of faces (eating, then smiling, then the default face).
+    if (inactiveFaceChain_ >= kFaceChainLimit) {
+        eng::Log::error("Character '" + gameObject()->name() +
+                        "': face changes keep starting new ones; stopped");
+        return true;
     }
+    ++inactiveFaceChain_;
+    if (endOfChange) endOfChange();
+    --inactiveFaceChain_;
+    return true;
 }
 
 void Character::start() {
@@ -263,11 +317,16 @@ void Character::start() {
                 }
     }
     ChangeFace(CharacterFace::moren);
+    characterPoint = eng::Resources::load<eng::Template>(kPointTemplate);
+    if (!characterPoint)
+        eng::Log::error("Character '" + gameObject()->name() + "': no template \"" + kPointTemplate +
+                        "\"; its placeholders are made bare");
 
     for (Vessel* vessel : gameObject()->getComponentsInChildren<Vessel>(true)) {
         characterSubscriptions_ += vessel->onChildAdded.subscribe([this](const eng::Handle<Goods>& item) {
             if (!InStrip() || !item) return;
             if (eng::BoxCollider* coll = item->this_Coll()) coll->setEnabled(false);
+            keepTrayOpen();
         });
         characterSubscriptions_ += vessel->onChildRemoved.subscribe([](const eng::Handle<Goods>& item) {
             if (!item) return;
@@ -281,10 +340,10 @@ bool Character::InStrip() const {
     return parent && parent->name() == kStripName;
 }
 
-void Character::SetStripScroll(bool on) const {
-    const eng::GameObject* parent = gameObject()->parent();
-    if (!parent) return;
-    if (auto* scroll = parent->getComponentInParent<eng::ScrollRect>(true)) scroll->setEnabled(on);
+void Character::SetStripScroll(bool on, const eng::GameObject* strip) const {
+    if (!strip) strip = gameObject()->parent();
+    if (!strip) return;
+    if (auto* scroll = strip->getComponentInParent<eng::ScrollRect>(true)) scroll->setEnabled(on);
 }
 
 void Character::SetDragZ() {
@@ -301,6 +360,7 @@ void Character::MouseDown() {
     rotateTween = eng::Tweens::rotate(tf, {0, 0, 0}, 0.2f);
     const bool inStrip = InStrip();
     if (inStrip) {
+        keepTrayOpen();
         SetStripScroll(true);
         ChangeFace(CharacterFace::xiao);
     } else if (canMove) {
@@ -319,13 +379,16 @@ void Character::PullOutOfStrip() {
     ignoreUI = false;
     SayName();
     if (eng::GameObject* seat = banshiChair.get()) seat->setActive(false);
-    SetStripScroll(false);  // the strip's scroll view is found from the strip, before leaving it
+    // The strip and its scroll view are found from the strip, before leaving it.
+    FitScroll* strip = transform()->parent()->gameObject()->getComponent<FitScroll>();
     if (eng::Transform* dragParent = MyGlobal::Instance()->ondragParent.get())
         transform()->setParent(dragParent);
     else
         transform()->setParent(MyGlobal::Instance()->ActiveScene_Tf());
     KillTweens();
     ResetLimbsRotate();
+    if (strip) strip->RemoveCharacter(transform());
+    SetStripScroll(false, strip ? strip->gameObject() : nullptr);
     SetDragZ();
     if (auto* image = gameObject()->getComponent<eng::UIImage>()) image->setEnabled(false);
 }
@@ -349,7 +412,7 @@ void Character::OnTouchDrag() {
 void Character::MouseUp() {
     KillTweens();
     ResetLimbsRotate();
-    eng::Collider* ban = ban_Coll.get();
+    eng::Collider* ban = BanColl();
     if (ban && TouchFrame::Instance()->fingerCount <= 0)
         if (eng::Transform* list = ban->transform()->find("RenWu"))
             if (auto* scroll = list->gameObject()->getComponent<eng::ScrollRect>()) scroll->setEnabled(true);
@@ -363,6 +426,7 @@ void Character::MouseUp() {
     if (!canMove) return;
     eng::BoxCollider* own = this_Coll();
     if (ban && own && ban->bounds().intersects(own->bounds())) {
+        keepTrayOpen();
         if (!inStrip) {
             SetChildCanDrag(false);
             ignoreUI = true;

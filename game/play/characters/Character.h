@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/anim/Armature.h"
+#include "engine/assets/Template.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -28,7 +29,9 @@ namespace tt {
 
 class CharaVessel;
 class CharacterHand;
+class CharacterPoint;
 class SetClothes;
+class Vessel;
 
 class Character : public Goods, public ICharaVesselPar, public IHaveMultVessel {
 public:
@@ -40,8 +43,12 @@ public:
     // Range of the random duration of a face change asked for with a negative duration.
     static constexpr float kRandomFaceMin = 2.0f;
     static constexpr float kRandomFaceMax = 4.0f;
+    // Most nested face changes a deactivated character runs through at once.
+    static constexpr int kFaceChainLimit = 8;
     // Name of the tray strip a waiting character is parented to.
     static constexpr const char* kStripName = "ScrollRange";
+    // The placeholder template.
+    static constexpr const char* kPointTemplate = "CharacterPoint";
 
     eng::Handle<SetClothes> setClothes;
     eng::Vector2 last_V3{0.0f};
@@ -57,6 +64,8 @@ public:
     eng::Handle<eng::Armature> face_UAC;
     bool isThroughDoor = false;
     eng::Handle<eng::GameObject> banshiChair;
+    // The placeholder template ("CharacterPoint"), loaded at start.
+    std::shared_ptr<eng::Template> characterPoint;
     PlayingSound nameSourceItem;
     bool canChangeFace = true;
 
@@ -83,9 +92,10 @@ public:
     // Plays its name voice, cutting its own previous one short.
     void SayName();
 
-    // Tray operations; the tray fills them in. Until then a character put into the tray lands in
-    // the room by its drop rule.
+    // Into the tray's strip (dropped on the tray, its room left, through a door).
     virtual void PutInBanShi();
+    // Out of the tray to a world point: into `parentVessel`, or by its drop rule from there.
+    void PutInScene(eng::Vector3 targetPosW, Vessel* parentVessel);
 
     // ICharaVesselPar.
     eng::Transform* This_Tran() override { return transform(); }
@@ -118,10 +128,23 @@ public:
     }
 
 private:
+    friend class CharacterTrayMoves;
+
+    // Its room is left: a placeholder keeps its place and pose, and it goes into the tray.
+    void PutBackBan();
+    // Its room is entered again: it comes back from its placeholder as it was.
+    void PutBackScene(CharacterPoint& point);
+    // The tray's drop area, looked up again when the tray came after the character.
+    eng::Collider* BanColl();
     eng::Task FaceEndAfter(float seconds);
+    // While inactive a timed face ends at once: runs `endOfChange` and answers true.
+    bool EndAtOnceWhileInactive(CallBack<>& endOfChange);
+    // Lists or unlists the colliders of the food it holds or wears.
+    void SetFoodCollidersListed(bool listed);
     void SwingLimbs(eng::Vector2 delta);
     void PullOutOfStrip();
-    void SetStripScroll(bool on) const;
+    // The scroll view holding the strip (`strip`, or its parent when none is given).
+    void SetStripScroll(bool on, const eng::GameObject* strip = nullptr) const;
     void SetDragZ();
     bool LegsStill() const;
 
@@ -129,6 +152,7 @@ private:
     // The completion a pending face change still owes; run early when the character is disabled.
     CallBack<> pendingFaceEnd_;
     bool slotsCollected_ = false;
+    int inactiveFaceChain_ = 0;
     eng::SubscriptionBag characterSubscriptions_;
 };
 

@@ -20,6 +20,10 @@ public:
     virtual eng::Transform* This_Tran() = 0;
     virtual const CharaVesselMap& ChildCharaVesselDic() = 0;
     virtual void SetChildCharaVesselDic(const CharaVesselMap& dic) = 0;
+
+protected:
+    // The slots on the direct children of `owner`, by title, in child order.
+    static CharaVesselMap DirectSlots(eng::Transform& owner);
 };
 
 }  // namespace tt

@@ -7,14 +7,18 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/tween/Tweens.h"
+#include "game/framework/core/Binding.h"
 #include "game/framework/core/CoroutineUtils.h"
 #include "game/framework/core/MyConst.h"
 #include "game/framework/core/MyHelper.h"
 #include "game/framework/core/MyUtil.h"
+#include "game/framework/shell/DontDestory.h"
 #include "game/framework/shell/MyGlobal.h"
 #include "game/play/goods/Goods.h"
+#include "game/play/goods/ICharaSlotSearch.h"
 
 namespace tt {
 namespace {
@@ -275,8 +279,57 @@ void HitSth::LastTfReInVessel(eng::Transform* lastTf, eng::Vector2 dropPos) {
     goods->HitVessel(dropPos);
 }
 
-bool HitSth::HitCharaVessel(Goods* /*goods*/) {
-    return false;
+// ---- body slots and food colliders ------------------------------------------------------
+
+bool HitSth::IsLive(const eng::Collider* coll) {
+    return coll && coll->isActiveAndEnabled();
+}
+
+namespace {
+ICharaSlotSearch* slotSearch() {
+    ICharaSlotSearch* search = Binding<ICharaSlotSearch>::Get();
+    if (!search) eng::Log::error("HitSth: no body-slot search is bound; no slot takes the item");
+    return search;
+}
+}  // namespace
+
+bool HitSth::HitCharaVessel(Goods* inGoods) {
+    ICharaSlotSearch* search = slotSearch();
+    return search && search->HitCharaVessel(inGoods);
+}
+
+bool HitSth::_HitMouth_OnDrag(eng::Collider* coll, eng::Handle<eng::Transform>& mouse_Tf) {
+    mouse_Tf = nullptr;
+    ICharaSlotSearch* search = slotSearch();
+    return search && search->HitMouthOnDrag(coll, mouse_Tf);
+}
+
+bool HitSth::_HitCharaVessel(Goods* dragGoods, _MyTitleEnum hitTitle) {
+    ICharaSlotSearch* search = slotSearch();
+    return search && search->HitCharaVesselInReach(dragGoods, hitTitle);
+}
+
+bool HitSth::_HitMouth(eng::Collider* food, CallBack<IDropTarget*> eatFood, CallBack<> initCall,
+                       bool /*isRebuild*/) {
+    ICharaSlotSearch* search = slotSearch();
+    return search && search->HitMouth(food, std::move(eatFood), std::move(initCall));
+}
+
+std::vector<eng::Handle<eng::Collider>> HitSth::_HitSthOnDrag(eng::Collider* coll,
+                                                              const std::vector<FoodEnum>& foodTitle) {
+    std::vector<eng::Handle<eng::Collider>> found;
+    if (!IsLive(coll)) return found;
+    const eng::Bounds bounds = coll->bounds();
+    const auto& registry = DontDestory::Instance()->AllFoodTitleColl;
+    for (FoodEnum kind : foodTitle) {
+        auto it = registry.find(kind);
+        if (it == registry.end()) continue;
+        for (const auto& handle : it->second) {
+            const eng::Collider* other = handle.get();
+            if (IsLive(other) && MyUtil::Intersects_IgnoreZ(bounds, other->bounds())) found.push_back(handle);
+        }
+    }
+    return found;
 }
 
 void HitSth::_HitHand_OnDrag(eng::Collider* /*coll*/, eng::Handle<eng::Transform>& hand_Tf) {

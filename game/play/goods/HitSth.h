@@ -1,10 +1,20 @@
 #pragma once
 // The drop-resolution rules shared by all goods: the resting point of an item on a vessel's outline
 // with the sorting order and depth of that point, the hover of vessels under a carried item, the
-// respawn animation after the bin and the re-drop of an item another one displaced. It keeps no state
-// between calls.
+// respawn animation after the bin and the re-drop of an item another one displaced; and the
+// searches of body slots and food colliders that carried items make:
+//  - HitCharaVessel offers a released item to the owners of body slots (characters and figures in
+//    the running scenes), the front-most owner first (smallest world z, ties in hierarchy order),
+//    within an owner by the item's own title order, then the owner's direct slots in child order;
+//  - _HitMouth_OnDrag finds the front-most usable mouth under a carried cup;
+//  - _HitSthOnDrag lists the registered food colliders of some kinds that a collider overlaps.
+// Colliders that are switched off or on inactive objects take part in none of these. The slot
+// searches are the characters' (ICharaSlotSearch, bound by CharaSlotSearch); without them no slot
+// takes anything. It keeps no state between calls.
+#include <map>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Task.h"
 #include "engine/core/Transform.h"
@@ -13,6 +23,7 @@
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
+#include "game/framework/core/CallBack.h"
 #include "game/framework/core/MonoSingleton.h"
 #include "game/framework/core/MyEnum.h"
 #include "game/play/goods/IDropTarget.h"
@@ -72,10 +83,44 @@ public:
     // An item displaced by a newer one lands again by its drop rule from `dropPos`.
     void LastTfReInVessel(eng::Transform* lastTf, eng::Vector2 dropPos);
 
-    // Character slots: none are offered yet, so no slot takes the item.
-    bool HitCharaVessel(Goods* goods);
+    // How near (world x, y) an item's centre must come to a slot's hit point, by kind of slot.
+    static inline const std::map<_MyTitleEnum, float> hitCharaVesselDis{
+        {_MyTitleEnum::characters_Tou, 0.9f},
+        {_MyTitleEnum::character_Mouth, 0.7f},
+        {_MyTitleEnum::characters_body, 0.7f},
+        {_MyTitleEnum::characters_hand, 0.6f},
+        {_MyTitleEnum::characters_Wing, 1.5f}};
+
+    // Whether a collider takes part in the searches: it exists, is enabled and its object is active.
+    // A switched-off collider's bounds are an empty box at the world origin that box tests match.
+    static bool IsLive(const eng::Collider* coll);
+
+    // Every active, enabled component of the running scenes that is a T (a component type or an
+    // interface such as ICharaVesselPar), in hierarchy order.
+    template <class T>
+    static std::vector<T*> FindAllTypes() {
+        return eng::Engine::current().findObjectsOfInterface<T>();
+    }
+
+    // Offers a released item to the body slots (see above); true when a slot took it. Only items
+    // that are offered to characters (`canHitCharacter`) are.
+    bool HitCharaVessel(Goods* inGoods);
+    // The front-most mouth under a carried cup (its hit point inside `coll`'s bounds, ignoring
+    // depth) that is usable and does not refuse the cup's food kind, whatever its face.
+    bool _HitMouth_OnDrag(eng::Collider* coll, eng::Handle<eng::Transform>& mouse_Tf);
+    // For each kind in order, the live registered food colliders overlapping `coll` (ignoring
+    // depth); a collider registered under two of the kinds is listed twice.
+    std::vector<eng::Handle<eng::Collider>> _HitSthOnDrag(eng::Collider* coll,
+                                                          const std::vector<FoodEnum>& foodTitle);
     // Hands turning toward a carried item: none yet, so no hand is hovered.
     void _HitHand_OnDrag(eng::Collider* coll, eng::Handle<eng::Transform>& hand_Tf);
+
+    // Older searches that nothing calls. The first registered slot of `hitTitle` within reach of the
+    // item's centre takes it.
+    bool _HitCharaVessel(Goods* dragGoods, _MyTitleEnum hitTitle);
+    // The front-most mouth under the food that eats it: `eatFood` runs with it, `initCall` once the
+    // food has shrunk away.
+    bool _HitMouth(eng::Collider* food, CallBack<IDropTarget*> eatFood, CallBack<> initCall, bool isRebuild);
 
 private:
     // The steps of RebuildAnim after its start: grown, then bounced down, then usable again.
