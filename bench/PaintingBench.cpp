@@ -9,6 +9,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/testing/TestWorld.h"
@@ -130,7 +131,7 @@ void BM_LineBoardFrame(benchmark::State& state) {
     render.setScreenEveryFrame(true);
     for (auto _ : state) {
         render.renderFrame();
-        benchmark::DoNotOptimize(render.screen().pixels.data());
+        benchmark::DoNotOptimize(render.device()->readPixel(0, 0));
     }
     state.counters["points"] = points;
 }
