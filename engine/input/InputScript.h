@@ -4,9 +4,7 @@
 //   {"wait": seconds}            unscaled time
 //   {"waitFrames": n}
 //   {"tap": [x, y]} / {"tap": "Object/Path"}    finger 0 down for one frame, then up
-//   {"drag": {"from": [x, y] or path, "to": [x, y] or path, "seconds": 0.5,
-//             "via": [[x, y], ...]}}   optional screen points the finger passes on its way,
-//                                       at an even speed along the whole path
+//   {"drag": {"from": [x, y] or path, "to": [x, y] or path, "seconds": 0.5}}
 //   {"key": "Escape"}            pressed for one frame
 //   {"screenshot": "name"}       calls the screenshot handler
 //   {"log": "text"}
@@ -69,7 +67,6 @@ private:
         int frames = 0;
         Target from;
         Target to;
-        std::vector<Vector2> via;
         Key key = Key::None;
         std::string text;
     };
@@ -77,8 +74,6 @@ private:
     static bool parseTarget(const nlohmann::json& j, Target& out);
     bool parseStep(const nlohmann::json& j, Step& out, std::string& error);
     std::optional<Vector2> resolve(Engine& engine, const Target& t);
-    // The finger's point a fraction f of the way along from, via..., to, by length.
-    Vector2 pointAlong(const std::vector<Vector2>& via, float f) const;
     // Runs the current step for this frame; true when it finished and the next may start now.
     bool run(Engine& engine, Step& step);
 
