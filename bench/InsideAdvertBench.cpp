@@ -6,6 +6,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/testing/TestWorld.h"
@@ -49,7 +50,7 @@ void BM_InsideAdvertFrame(benchmark::State& state) {
         ad.keepPlaying(state);
         ad.world.step();           // decode and convert the frame due now
         ad.render->renderFrame();  // draw the overlay with it
-        benchmark::DoNotOptimize(ad.render->screen().pixels.data());
+        benchmark::DoNotOptimize(ad.render->device()->readPixel(0, 0));
     }
     state.SetLabel(ad.video->isPlaying() ? "trailer playing" : "trailer stopped");
 }
