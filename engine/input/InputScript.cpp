@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/services/Files.h"
 #include "engine/services/JsonReader.h"
 #include "engine/ui/Canvas.h"
@@ -186,17 +187,29 @@ const Camera* InputScript::cameraSeeing(const GameObject& object, const Vector3&
     return Camera::main();
 }
 
-std::optional<Vector2> InputScript::resolve(Engine& engine, const Target& t) {
+void InputScript::fail(const std::string& reason) {
+    static constexpr const char* kKinds[] = {"wait", "waitFrames", "tap", "drag", "key", "screenshot", "log"};
+    const std::string step =
+        "step " + std::to_string(index_ + 1) + " (" + kKinds[static_cast<int>(steps_[index_].kind)] + ")";
+    Log::error("input script '" + name_ + "', " + step + ": " + reason + "; step skipped");
+    failures_.push_back(step + ": " + reason);
+}
+
+std::optional<Vector2> InputScript::resolve(Engine& engine, const Target& t, bool pressed) {
     if (t.point) return t.point;
     auto p = screenPointOf(engine, t.path);
     if (!p) {
-        static constexpr const char* kKinds[] = {"wait", "waitFrames", "tap", "drag",
-                                                 "key",  "screenshot", "log"};
-        const std::string step =
-            "step " + std::to_string(index_ + 1) + " (" + kKinds[static_cast<int>(steps_[index_].kind)] + ")";
-        const std::string reason = "no object '" + t.path + "' on screen to aim at";
-        Log::error("input script '" + name_ + "', " + step + ": " + reason + "; step skipped");
-        failures_.push_back(step + ": " + reason);
+        fail("no object '" + t.path + "' on screen to aim at");
+        return p;
+    }
+    // A press off the screen reaches nothing; a finger can only end a drag there (a carried item
+    // taken to the edge). Without this a tap on an object the view has left passes silently.
+    const bool inView = p->x >= 0 && p->y >= 0 && p->x < static_cast<float>(Screen::width()) &&
+                        p->y < static_cast<float>(Screen::height());
+    if (pressed && !inView) {
+        fail("object '" + t.path + "' is out of view (at " + std::to_string(static_cast<int>(p->x)) + ", " +
+             std::to_string(static_cast<int>(p->y)) + ")");
+        return std::nullopt;
     }
     return p;
 }
@@ -226,7 +239,7 @@ bool InputScript::run(Engine& engine, Step& s) {
             return true;
         case Kind::Tap: {
             if (frame == 0) {
-                auto p = resolve(engine, s.from);
+                auto p = resolve(engine, s.from, true);
                 if (!p) return true;
                 dragFrom_ = *p;
                 in.touchDown(0, *p);
@@ -237,8 +250,8 @@ bool InputScript::run(Engine& engine, Step& s) {
         }
         case Kind::Drag: {
             if (frame == 0) {
-                auto a = resolve(engine, s.from);
-                auto b = resolve(engine, s.to);
+                auto a = resolve(engine, s.from, true);
+                auto b = resolve(engine, s.to, false);
                 if (!a || !b) return true;
                 dragFrom_ = *a;
                 dragTo_ = *b;

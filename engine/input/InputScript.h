@@ -40,8 +40,9 @@ public:
     bool finished() const { return index_ >= steps_.size(); }
     std::size_t stepCount() const { return steps_.size(); }
 
-    // The steps that could not run (an object to aim at that was not there), one line each
-    // ("step 12 (tap): no object 'A/B' on screen to aim at"), in the order they came.
+    // The steps that could not run (an object to aim at that was not there, or a tap or a drag's
+    // start on an object out of view), one line each ("step 12 (tap): no object 'A/B' on screen
+    // to aim at"), in the order they came.
     const std::vector<std::string>& failures() const { return failures_; }
 
     void setScreenshotHandler(std::function<void(const std::string& name)> handler) {
@@ -73,7 +74,10 @@ private:
 
     static bool parseTarget(const nlohmann::json& j, Target& out);
     bool parseStep(const nlohmann::json& j, Step& out, std::string& error);
-    std::optional<Vector2> resolve(Engine& engine, const Target& t);
+    // Where a step aims; nullopt (logged, counted as a failure) when the named object is missing
+    // or, for a point a finger must press (`pressed`), lies outside the screen.
+    std::optional<Vector2> resolve(Engine& engine, const Target& t, bool pressed);
+    void fail(const std::string& reason);
     // Runs the current step for this frame; true when it finished and the next may start now.
     bool run(Engine& engine, Step& step);
 

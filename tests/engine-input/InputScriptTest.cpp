@@ -77,19 +77,45 @@ TEST(InputScript, BrokenScriptsFailWithALineNamingTheStep) {
     EXPECT_TRUE(log.contains("cannot open"));
 }
 
-TEST(InputScript, AMissingObjectSkipsTheStepWithALogLine) {
+TEST(InputScript, AMissingOrOutOfViewObjectSkipsTheStepWithALogLine) {
     TestWorld world;
     makeCamera(world, "Main Camera");
+    std::vector<std::string> log;
+    // Far to the right of the view, as a room's corner is once the view has panned away from it.
+    GameObject* away = world.create("Away");
+    away->transform()->setPosition({100, 0, 0});
+    away->addComponent<BoxCollider2D>();
+    auto* r = away->addComponent<Recorder>();
+    r->log = &log;
+    r->name = "away";
+    world.create("Near")->addComponent<BoxCollider2D>();
+    GameObject* edge = world.create("Edge");
+    edge->transform()->setPosition({-100, 0, 0});
+    edge->addComponent<BoxCollider2D>();
+
     InputScript script;
-    ASSERT_TRUE(script.loadFromJson(nlohmann::json::parse(R"([{"tap": "Nowhere"}, {"tap": [5, 5]}])")));
-    LogCapture log;
+    ASSERT_TRUE(script.loadFromJson(nlohmann::json::parse(R"([
+        {"tap": "Nowhere"},
+        {"tap": "Away"},
+        {"drag": {"from": "Away", "to": [5, 5], "seconds": 0.1}},
+        {"drag": {"from": "Near", "to": "Edge", "seconds": 0.1}},
+        {"tap": [5, 5]}
+    ])")));
+    LogCapture capture;
     int frames = 0;
-    while (!script.finished() && frames++ < 10) {
+    while (!script.finished() && frames++ < 30) {
         script.update(world.engine());
         world.step();
     }
     EXPECT_TRUE(script.finished());
-    EXPECT_TRUE(log.contains("no object 'Nowhere'"));
+    EXPECT_TRUE(capture.contains("no object 'Nowhere'"));
+    EXPECT_TRUE(capture.contains("object 'Away' is out of view"));
+    // A drag may still end out of view (a carried item taken past the edge).
+    ASSERT_EQ(script.failures().size(), 3u);
+    EXPECT_EQ(script.failures()[0], "step 1 (tap): no object 'Nowhere' on screen to aim at");
+    EXPECT_EQ(script.failures()[1].rfind("step 2 (tap): object 'Away' is out of view", 0), 0u);
+    EXPECT_EQ(script.failures()[2].rfind("step 3 (drag): object 'Away' is out of view", 0), 0u);
+    EXPECT_TRUE(log.empty()) << "nothing pressed the object out of view";
 }
 
 TEST(InputScript, ADragToANamedObjectFollowsItWhileTheViewScrolls) {
