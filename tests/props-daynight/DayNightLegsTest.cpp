@@ -1,5 +1,5 @@
 // The day-and-night legs of the tour, run by the built program on the shipped content from fresh
-// data folders in Chinese and in English with a set local time (10:08:50, so the minute turns on
+// data folders in Chinese and in English with a set local time (10:08:47, so the minute turns on
 // Floor1): the digital clock's three texts, the talking clock's words in the log, the sun and
 // the moon, the drifting sun and Floor5's wall switch, each night picture darker than its day.
 #include <gtest/gtest.h>
@@ -34,7 +34,7 @@ LegRun runLeg(const fs::path& dir, const std::string& leg, const std::string& la
     const fs::path logFile = out / "log.txt";
     fs::create_directories(out);
     const std::string cmd = std::string("\"") + TOYTOWER_BINARY + "\" --headless --scene Main --log --lang " +
-                            lang + " --local-time 10:08:50 --script \"" + TOYTOWER_CONTENT_DIR + "/scripts/" +
+                            lang + " --local-time 10:08:47 --script \"" + TOYTOWER_CONTENT_DIR + "/scripts/" +
                             leg + ".json\" --screenshots \"" + r.shots.string() + "\" --data-dir \"" +
                             (out / "data").string() + "\" > \"" + logFile.string() + "\" 2>&1";
     r.status = std::system(cmd.c_str());
