@@ -175,6 +175,13 @@ TEST(FloorClothes, NoWearerWithoutAHitPointAndAnUndrawableOutfitLandsAsGoods) {
     w.seconds(1.5);
     EXPECT_EQ(c->setClothes->clothesName, "sailor") << "an outfit that cannot be drawn dresses nobody";
     EXPECT_EQ(lying(w).size(), 2u);
+
+    // Nor is one dropped: a wearer in an outfit the layout cannot draw changes, dropping nothing.
+    c->setClothes->clothesName = "tutu";
+    drop(w, "hero", hitPoint(c->setClothes.get()));
+    w.seconds(1.5);
+    EXPECT_EQ(c->setClothes->clothesName, "hero");
+    EXPECT_EQ(lying(w).size(), 2u);
 }
 
 TEST(FloorClothes, ThePoolHandsThemOutWithoutTheContainersOfTheirLastUse) {

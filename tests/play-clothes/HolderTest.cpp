@@ -69,8 +69,11 @@ TEST(Holders, AnEmptyHolderHandsOutNothingDoesNotPanAndTheCountGoesBackToZero) {
     ClothesWorld w;
     w.hanger("Hanger", {-4, 1, 2}, "");
     tt::WardrobeClothes_CharacterLike* m = w.mannequin("Mannequin", {0, -3, 0}, "");
+    // An outfit the layout cannot draw is never handed out either.
+    tt::WardrobeClothes* ghost = w.hanger("Ghost", {-7, 1, 2}, "ghost");
+    EXPECT_EQ(ghost->setclothes->clothesName, "ghost");
     w.seconds(2);  // the camera settles at the left end
-    for (eng::Vector3 at : {eng::Vector3(-4, 0.5f, 2), eng::Vector3(0, -2, 0)}) {
+    for (eng::Vector3 at : {eng::Vector3(-4, 0.5f, 2), eng::Vector3(0, -2, 0), eng::Vector3(-7, 0.5f, 2)}) {
         const float x0 = camX();
         w.press(0, at);
         EXPECT_TRUE(w.floorClothes().empty());
@@ -111,8 +114,13 @@ TEST(Holders, ARacksOutfitDressesByTheBodyOverlapOrLandsAsFloorClothes) {
     ASSERT_EQ(w.floorClothes().size(), 1u);
     EXPECT_EQ(w.floorClothes()[0]->clothesName, "sailor") << "the old outfit drops beside the wearer";
 
-    // Back on the rack, then off into empty room: floor clothes that land as goods.
+    // Back on the rack, then off into empty room past an outfit slot without a "Body" collider:
+    // floor clothes that land as goods.
     w.floorClothes()[0]->transform()->setPosition({20, 20, 0});
+    eng::GameObject* stand = w.world().create("Stand", w.floor());
+    stand->transform()->setPosition({0, 1, 0});
+    stand->addComponent<tt::SetClothes>();
+    w.world().create("Body", stand);
     tt::ClothesSwap::Dress(*r->gameObject()->getComponent<tt::SetClothes>(), "pyjama");
     w.press(1, {-4, -2, 0});
     w.moveTo(1, {0, 2, 0});
@@ -125,7 +133,25 @@ TEST(Holders, ARacksOutfitDressesByTheBodyOverlapOrLandsAsFloorClothes) {
             EXPECT_NEAR(f->transform()->position().y, -3.0f, 0.3f) << "on the floor";
         }
     EXPECT_TRUE(found);
+    EXPECT_EQ(stand->getComponent<tt::SetClothes>()->clothesName, "");
     EXPECT_EQ(w.router()->fingerCount, 0);
+}
+
+TEST(Holders, ARacksOutfitOnASeatedWearerDropsTheOldOnePastItsFullSeat) {
+    ClothesWorld w;
+    w.rack("Rack", {-4, -3, 0}, "hero");
+    tt::Vessel* seat = w.seat("Chair", {3, -1, 0});
+    tt::Character* c = w.character("yang", {3, -1, 0}, "sailor");
+    c->transform()->setParent(seat->transform());
+    seat->itemCount = 1;
+    w.press(0, {-4, -2, 0});
+    w.moveTo(0, {3, 0, 0});
+    w.lift(0);
+    w.seconds(1.5);
+    EXPECT_EQ(c->setClothes->clothesName, "hero");
+    EXPECT_EQ(c->transform()->parent(), seat->transform()) << "the wearer keeps its seat";
+    ASSERT_EQ(w.floorClothes().size(), 1u);
+    EXPECT_NE(w.floorClothes()[0]->transform()->parent(), seat->transform());
 }
 
 TEST(Holders, TwoRacksAtOnceAndAnEmptyRackForwardsNothing) {
