@@ -1,7 +1,9 @@
 #pragma once
 // A rack: shows a whole outfit (drawn by its SetClothesDrawer) and, touched, hands the child the
 // outfit as a dragged outfit that follows the finger. The rack keeps the finger, so the end of
-// the touch reaches it and it lets go of the outfit it handed out on that touch.
+// the touch reaches it and it lets go of the outfit it handed out on that touch. The press is
+// counted once, by the rack: the router reaches the rack before the outfit (enabled later), and
+// the outfit gives the finger back without counting when the rack lets it go.
 #include "engine/assets/SerialEvent.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
