@@ -31,8 +31,9 @@ TEST(CharacterTemplates, EveryAnimalBuildsWithItsPartsFacesAndVoice) {
         EXPECT_TRUE(c->lArm_Hand && c->rArm_Hand && c->LLeg_Tf && c->RLeg_Tf);
         EXPECT_TRUE(c->transform()->find("Body/HitBodyPoint") && c->transform()->find("Body/CBody"));
         ASSERT_TRUE(c->setClothes);
-        EXPECT_EQ(c->setClothes->clothesName, name);  // "<name>_body" up to the "_"
-        EXPECT_EQ(c->charaVessels.size(), 4u);        // two hands, the mouth and the body
+        // The outfit its scene draws on "Body/CBody": yang starts as a sailor, the rest undressed.
+        EXPECT_EQ(c->setClothes->clothesName, std::string(name) == "yang" ? "sailor" : "");
+        EXPECT_EQ(c->charaVessels.size(), 4u);  // two hands, the mouth and the body
         ASSERT_TRUE(c->face_UAC);
         for (CharacterFace face : {CharacterFace::xiao, CharacterFace::chi, CharacterFace::shuijiao,
                                    CharacterFace::huazhuang, CharacterFace::moren}) {

@@ -22,6 +22,7 @@
 #include "game/framework/shell/DontDestory.h"
 #include "game/framework/shell/MyGlobal.h"
 #include "game/play/characters/CharaVessel.h"
+#include "game/play/characters/CharacterClothes.h"
 #include "game/play/characters/CharacterHand.h"
 #include "game/play/characters/FoodColliders.h"
 #include "game/play/characters/FoodTitle.h"
@@ -315,6 +316,7 @@ void Character::start() {
                     const std::string name = renderer->sprite()->name();
                     clothes->clothesName = name.substr(0, name.find('_'));
                 }
+        CharacterClothes::Bind(*this, *clothes);
     }
     ChangeFace(CharacterFace::moren);
     characterPoint = eng::Resources::load<eng::Template>(kPointTemplate);

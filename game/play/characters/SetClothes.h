@@ -1,6 +1,8 @@
 #pragma once
-// What a character (or a drawing holder) wears: the outfit's kind and name and the point that a
-// carried piece of clothing must cover. A dress keeps a carried character's legs still.
+// The outfit slot that every wearer and clothes holder carries: the outfit it wears or shows, its
+// kind (a dress keeps a carried or seated character's legs still), the point a carried piece of
+// clothing must come near to dress it, and the owner's dress and undress handlers. Dressing
+// always undresses first, so a part the new outfit lacks shows nothing.
 #include <array>
 #include <string>
 
@@ -9,6 +11,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "engine/services/EnumNames.h"
+#include "game/framework/core/CallBack.h"
 
 namespace tt {
 
@@ -22,8 +25,18 @@ public:
     tt::clothesType clothesType = tt::clothesType::normal;
     eng::Handle<eng::Transform> forHitPoint;
     std::string clothesName;
+    CallBack<> undressClothes;
+    CallBack<const std::string&> changeClothes;
 
-    static void reflect(eng::FieldTable<SetClothes>& t) { t.field("clothesType", &SetClothes::clothesType); }
+    // Forgets the outfit and runs the undress handler.
+    void UndressClothes();
+    // Undresses, then dresses in `name` (an empty name leaves it undressed), playing the change
+    // sound on a character. An outfit that cannot be drawn changes nothing: false.
+    bool ChangeClothes(std::string name);
+
+    static void reflect(eng::FieldTable<SetClothes>& t) {
+        t.field("clothesType", &SetClothes::clothesType).field("clothesName", &SetClothes::clothesName);
+    }
 };
 
 }  // namespace tt

@@ -336,4 +336,12 @@ void HitSth::_HitHand_OnDrag(eng::Collider* /*coll*/, eng::Handle<eng::Transform
     hand_Tf = nullptr;
 }
 
+bool HitSth::_HitHand(eng::Transform* /*hand_Tf*/, Goods* /*item*/) {
+    return false;
+}
+
+bool HitSth::_HitTou(Goods* /*item*/) {
+    return false;
+}
+
 }  // namespace tt

@@ -114,6 +114,9 @@ public:
                                                           const std::vector<FoodEnum>& foodTitle);
     // Hands turning toward a carried item: none yet, so no hand is hovered.
     void _HitHand_OnDrag(eng::Collider* coll, eng::Handle<eng::Transform>& hand_Tf);
+    // Hands and heads taking an item dropped on them: none yet, so nothing is taken (false).
+    bool _HitHand(eng::Transform* hand_Tf, Goods* item);
+    bool _HitTou(Goods* item);
 
     // Older searches that nothing calls. The first registered slot of `hitTitle` within reach of the
     // item's centre takes it.
