@@ -32,7 +32,7 @@ TEST(CharacterTemplates, EveryAnimalBuildsWithItsPartsFacesAndVoice) {
         EXPECT_TRUE(c->transform()->find("Body/HitBodyPoint") && c->transform()->find("Body/CBody"));
         ASSERT_TRUE(c->setClothes);
         EXPECT_EQ(c->setClothes->clothesName, name);  // "<name>_body" up to the "_"
-        EXPECT_EQ(c->charaVessels.size(), 4u);        // two hands, the mouth and the body
+        EXPECT_EQ(c->charaVessels.size(), 6u);        // two hands, the mouth, the body, the head, the back
         ASSERT_TRUE(c->face_UAC);
         for (CharacterFace face : {CharacterFace::xiao, CharacterFace::chi, CharacterFace::shuijiao,
                                    CharacterFace::huazhuang, CharacterFace::moren}) {
