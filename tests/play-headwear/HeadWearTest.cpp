@@ -301,10 +301,10 @@ TEST(Authored, ItemsPlacedOnTheHeadAndBackEndWornListedOnce) {
     Character* c = w.character("Houzi", {0, -3, 0}, {}, [&](eng::GameObject* object) {
         eng::GameObject* headObject = object->transform()->find("Head")->gameObject();
         headObject->getComponent<CharaTouVessel>()->itemCount = 1;  // as a scene file may say
-        hat = w.wear("Cap", {0, 0, 0}, {kHat}, &WearWorld::kDefaultPoint, headObject);
+        hat = w.wear("Cap", {0, 0, 0}, {kHat}, &WearWorld::kDefaultPoint, headObject, false);
         eng::GameObject* backObject = object->transform()->find("Back")->gameObject();
         backObject->getComponent<CharaWingVessel>()->itemCount = 1;
-        wings = w.wings("Wings", {0, 0, 0}, backObject);
+        wings = w.wings("Wings", {0, 0, 0}, backObject, false);
     });
     w.seconds(0.5);
     CharaTouVessel* head = WearWorld::head(c);
@@ -315,6 +315,18 @@ TEST(Authored, ItemsPlacedOnTheHeadAndBackEndWornListedOnce) {
     EXPECT_EQ(WearWorld::parentName(hat), "HitTouPoint");
     EXPECT_EQ(wings->parentVessel.get(), WearWorld::back(c));
     EXPECT_EQ(WearWorld::back(c)->itemCount, 1);
+
+    // Worn by a character waiting in the tray's strip, it cannot be taken off there.
+    TouShi* cap = nullptr;
+    w.character("Waiting", {5, -3, 0}, {}, [&](eng::GameObject* object) {
+        object->transform()->setParent(w.world().create("ScrollRange", w.floor())->transform());
+        cap = w.wear("Cap2", {0, 0, 0}, {kHat}, &WearWorld::kDefaultPoint,
+                     object->transform()->find("Head")->gameObject(), false);
+    });
+    w.seconds(0.5);
+    EXPECT_TRUE(cap->IsWorn());
+    EXPECT_FALSE(cap->this_Coll()->enabled());
+    EXPECT_FALSE(cap->tou_Coll->enabled());
 }
 
 TEST(HeadRule, TheFrontMostUsableHeadUnderTheItemTakesIt) {

@@ -156,11 +156,11 @@ public:
         return object;
     }
     template <class T>
-    T* finish(eng::GameObject* object, eng::Vector2 size) {
+    T* finish(eng::GameObject* object, eng::Vector2 size, bool start = true) {
         auto* t = object->addComponent<T>();
         t->Reset();
         t->this_Coll()->setSize({size.x, size.y, 1});
-        step();
+        if (start) step();
         return t;
     }
 
@@ -182,7 +182,8 @@ public:
     // collider and a "Head" sprite; head first in its titles, as the shipped ones.
     template <class T = tt::TouShi>
     T* wear(const std::string& name, eng::Vector3 pos, std::vector<tt::TouShiType> kinds,
-            const eng::Vector3* point = &kDefaultPoint, eng::GameObject* parent = nullptr) {
+            const eng::Vector3* point = &kDefaultPoint, eng::GameObject* parent = nullptr,
+            bool start = true) {
         eng::GameObject* o = itemObject(name, pos, {0.8f, 0.8f}, parent);
         o->addComponent<eng::BoxCollider>()->setSize({0.5f, 0.3f, 1});
         world_.create("Head", o)->addComponent<eng::SpriteRenderer>();
@@ -193,15 +194,16 @@ public:
         t->touShiTypes = std::move(kinds);
         t->hitCharaTitles = {tt::_MyTitleEnum::characters_Tou, tt::_MyTitleEnum::characters_hand};
         t->canHitCharacter = true;
-        step();
+        if (start) step();
         return t;
     }
     static inline const eng::Vector3 kDefaultPoint{0, -0.2f, 0};
 
-    tt::CharaWing* wings(const std::string& name, eng::Vector3 pos, eng::GameObject* parent = nullptr) {
+    tt::CharaWing* wings(const std::string& name, eng::Vector3 pos, eng::GameObject* parent = nullptr,
+                         bool start = true) {
         eng::GameObject* o = itemObject(name, pos, {1.6f, 0.8f}, parent);
         world_.create("Point", o)->transform()->setLocalPosition({0, -0.1f, 0});
-        return finish<tt::CharaWing>(o, {1.6f, 0.8f});
+        return finish<tt::CharaWing>(o, {1.6f, 0.8f}, start);
     }
 
     // As a finger would: down, to `to`, up.

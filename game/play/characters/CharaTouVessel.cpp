@@ -222,7 +222,12 @@ void CharaTouVessel::Place(Goods* item, TouShi* wear) {
 }
 
 void CharaTouVessel::PutSthInHead(Goods* item) {
-    if (auto* wear = dynamic_cast<TouShi*>(item)) wear->EnableColl(true);
+    auto* wear = dynamic_cast<TouShi*>(item);
+    if (!wear) return;
+    wear->EnableColl(true);
+    // What a character in the tray's strip wears cannot be taken off there (its worn collider
+    // too, whatever order the listeners run in).
+    if (Character* chara = Chara(); chara && chara->InStrip()) wear->SetCanDrag(false);
 }
 
 void CharaTouVessel::PutSthOutHead(Goods* item) {
