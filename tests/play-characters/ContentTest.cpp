@@ -33,7 +33,7 @@ TEST(CharacterTemplates, EveryAnimalBuildsWithItsPartsFacesAndVoice) {
         ASSERT_TRUE(c->setClothes);
         // The outfit its scene draws on "Body/CBody": yang starts as a sailor, the rest undressed.
         EXPECT_EQ(c->setClothes->clothesName, std::string(name) == "yang" ? "sailor" : "");
-        EXPECT_EQ(c->charaVessels.size(), 4u);  // two hands, the mouth and the body
+        EXPECT_EQ(c->charaVessels.size(), 6u);  // two hands, the mouth, the body, the head, the back
         ASSERT_TRUE(c->face_UAC);
         for (CharacterFace face : {CharacterFace::xiao, CharacterFace::chi, CharacterFace::shuijiao,
                                    CharacterFace::huazhuang, CharacterFace::moren}) {

@@ -96,7 +96,7 @@ TEST(TrayRoundTrip, LeavingARoomPacksItsCharactersAndEnteringItBringsEachBackAsI
     toyObject->addComponent<eng::BoxCollider>();
     Toys* toy = toyObject->addComponent<Toys>();
     w.step();
-    gou->lArm_Hand->InVessel(toy);
+    gou->lArm_Hand->InVessel(toy, CharacterHand::kGivenScale, false);
     gou->lArm_Hand->isHold = true;
     gou->lArm_Hand->transform()->setLocalEulerAngles({0, 0, 30});
     gou->LLeg_Tf->setLocalEulerAngles({0, 0, 15});
@@ -153,7 +153,7 @@ TEST(TrayRoundTrip, LeavingARoomPacksItsCharactersAndEnteringItBringsEachBackAsI
     EXPECT_EQ(gou->parentVessel.get(), w.floorArea(SceneNameType::Floor1));
     EXPECT_FALSE(zhu->parentVessel);
     EXPECT_TRUE(log.contains("keeps no vessel"));
-    EXPECT_EQ(toy->transform()->parent(), gou->lArm_Hand->transform());
+    EXPECT_EQ(toy->transform()->parent(), gou->lArm_Hand->HandStuffParent());
     EXPECT_TRUE(toy->this_Coll()->enabled());
     EXPECT_EQ(sofaVessel->itemCount, sofaCount);
     EXPECT_EQ(w.floorArea(SceneNameType::Floor1)->itemCount, floorCount);

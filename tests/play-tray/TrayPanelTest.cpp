@@ -94,7 +94,7 @@ TEST(TrayPanel, EveryUseOfTheStripRestartsTheIdleClose) {
              Character* lu = w.chara("lu");
              Toys* toy = w.world().create("Toy", w.room(SceneNameType::Floor1))->addComponent<Toys>();
              toy->gameObject()->addComponent<eng::BoxCollider>();
-             lu->lArm_Hand->InVessel(toy);
+             lu->lArm_Hand->InVessel(toy, CharacterHand::kGivenScale, false);
              EXPECT_FALSE(toy->this_Coll()->enabled()) << "held in the tray, it cannot be taken";
          }},
     };

@@ -69,6 +69,13 @@ enum class TouShiType {
     faceMask = 3,
 };
 
+// Which look a head-wear item shows: unchanged, worn, held.
+enum class HatTypeEnum {
+    Nothing = 0,
+    InTou = 1,
+    Hold = 2,
+};
+
 // What a full drop target does with one more item.
 enum class SetFull {
     noMove = 0,

@@ -11,7 +11,10 @@
 #include "game/framework/core/MyUtil.h"
 #include "game/framework/shell/DontDestory.h"
 #include "game/play/characters/CharaMouthVessel.h"
+#include "game/play/characters/CharaTouVessel.h"
 #include "game/play/characters/CharaVessel.h"
+#include "game/play/characters/CharaWingVessel.h"
+#include "game/play/characters/CharacterHand.h"
 #include "game/play/characters/FoodTitle.h"
 #include "game/play/characters/ICharaVesselPar.h"
 #include "game/play/goods/Goods.h"
@@ -58,8 +61,8 @@ bool CharaSlotSearch::HitCharaVessel(Goods* inGoods) {
     return false;
 }
 
-std::vector<eng::Handle<CharaVessel>>& CharaSlotSearch::SortedMouths() {
-    auto& mouths = DontDestory::Instance()->AllCharaVesselDic[_MyTitleEnum::character_Mouth];
+std::vector<eng::Handle<CharaVessel>>& CharaSlotSearch::SortedByZ(_MyTitleEnum title) {
+    auto& mouths = DontDestory::Instance()->AllCharaVesselDic[title];
     std::stable_sort(mouths.begin(), mouths.end(),
                      [](const eng::Handle<CharaVessel>& a, const eng::Handle<CharaVessel>& b) {
                          const CharaVessel* x = a.get();
@@ -139,6 +142,23 @@ bool CharaSlotSearch::HitMouth(eng::Collider* food, CallBack<IDropTarget*> eatFo
         return true;
     }
     return false;
+}
+
+bool CharaSlotSearch::HitHandOnDrag(eng::Collider* coll, eng::Handle<eng::Transform>& hand_Tf) {
+    hand_Tf = CharacterHand::Hover(coll);
+    return static_cast<bool>(hand_Tf);
+}
+
+void CharaSlotSearch::HitHand(eng::Transform* target_Tf, eng::GameObject* stuff) {
+    CharacterHand::HandOver(target_Tf, stuff);
+}
+
+bool CharaSlotSearch::HitTou(eng::Collider* coll) {
+    return CharaTouVessel::HitTou(coll);
+}
+
+bool CharaSlotSearch::HitWing(eng::Collider* coll) {
+    return CharaWingVessel::HitWing(coll);
 }
 
 }  // namespace tt

@@ -19,9 +19,19 @@ public:
     bool HitCharaVesselInReach(Goods* dragGoods, _MyTitleEnum hitTitle) override;
     bool HitMouth(eng::Collider* food, CallBack<IDropTarget*> eatFood, CallBack<> initCall) override;
 
+    bool HitHandOnDrag(eng::Collider* coll, eng::Handle<eng::Transform>& hand_Tf) override;
+    void HitHand(eng::Transform* target_Tf, eng::GameObject* stuff) override;
+    bool HitTou(eng::Collider* coll) override;
+    bool HitWing(eng::Collider* coll) override;
+
+    // The registered slots of `title`, sorted in place by world z, front-most first (equal z keep
+    // their order); destroyed ones last.
+    static std::vector<eng::Handle<CharaVessel>>& SortedByZ(_MyTitleEnum title);
+
 private:
-    // The registered mouths, sorted in place by world z, front-most first; destroyed ones last.
-    static std::vector<eng::Handle<CharaVessel>>& SortedMouths();
+    static std::vector<eng::Handle<CharaVessel>>& SortedMouths() {
+        return SortedByZ(_MyTitleEnum::character_Mouth);
+    }
 };
 
 }  // namespace tt

@@ -67,9 +67,13 @@ void DragedClothes::_MouseUp() {
     } else if (ClothesSwap::Drawable(clothesName)) {
         if (UndressedClothes* dropped = ClothesSwap::TakeFloorClothes(clothesName, transform()->position())) {
             HitSth* hit = HitSth::Instance();
-            const bool taken =
-                (target_Tf && hit->_HitHand(target_Tf.get(), dropped)) || hit->_HitTou(dropped);
-            if (!taken) dropped->HitVessel();
+            if (target_Tf) {
+                hit->_HitHand(target_Tf.get(), dropped->gameObject());
+            } else {
+                eng::Tween tween, moveX_Tween;
+                if (!hit->_HitTou(dropped->gameObject()->getComponent<eng::Collider>(), tween, moveX_Tween))
+                    dropped->HitVessel();
+            }
         }
     } else {
         eng::Log::error("DragedClothes: outfit '" + clothesName + "' cannot be drawn; nothing is dropped");

@@ -332,16 +332,26 @@ std::vector<eng::Handle<eng::Collider>> HitSth::_HitSthOnDrag(eng::Collider* col
     return found;
 }
 
-void HitSth::_HitHand_OnDrag(eng::Collider* /*coll*/, eng::Handle<eng::Transform>& hand_Tf) {
+void HitSth::_HitHand_OnDrag(eng::Collider* coll, eng::Handle<eng::Transform>& hand_Tf) {
     hand_Tf = nullptr;
+    ICharaSlotSearch* search = slotSearch();
+    if (search) search->HitHandOnDrag(coll, hand_Tf);
 }
 
-bool HitSth::_HitHand(eng::Transform* /*hand_Tf*/, Goods* /*item*/) {
-    return false;
+void HitSth::_HitHand(eng::Transform* target_Tf, eng::GameObject* stuff) {
+    if (ICharaSlotSearch* search = slotSearch()) search->HitHand(target_Tf, stuff);
 }
 
-bool HitSth::_HitTou(Goods* /*item*/) {
-    return false;
+bool HitSth::_HitTou(eng::Collider* coll, eng::Tween& tween, eng::Tween& moveX_Tween) {
+    tween = {};
+    moveX_Tween = {};
+    ICharaSlotSearch* search = slotSearch();
+    return search && search->HitTou(coll);
+}
+
+bool HitSth::_HitWing(eng::Collider* coll) {
+    ICharaSlotSearch* search = slotSearch();
+    return search && search->HitWing(coll);
 }
 
 }  // namespace tt

@@ -112,11 +112,17 @@ public:
     // depth); a collider registered under two of the kinds is listed twice.
     std::vector<eng::Handle<eng::Collider>> _HitSthOnDrag(eng::Collider* coll,
                                                           const std::vector<FoodEnum>& foodTitle);
-    // Hands turning toward a carried item: none yet, so no hand is hovered.
+    // Each drag frame: walks the registered hands front-most first, lowering empty raised arms
+    // that no longer have the item over them, and stops at the first usable hand (one that may
+    // hold) whose hit point the item covers, turning its arm up from rest; `hand_Tf` gets it.
     void _HitHand_OnDrag(eng::Collider* coll, eng::Handle<eng::Transform>& hand_Tf);
-    // Hands and heads taking an item dropped on them: none yet, so nothing is taken (false).
-    bool _HitHand(eng::Transform* hand_Tf, Goods* item);
-    bool _HitTou(Goods* item);
+    // Gives `stuff` to the nearer of the hand `target_Tf` and its sibling.
+    void _HitHand(eng::Transform* target_Tf, eng::GameObject* stuff);
+    // The front-most usable head under the item takes it (head wear is not tested for kinds); the
+    // tween handles are always none.
+    bool _HitTou(eng::Collider* coll, eng::Tween& tween, eng::Tween& moveX_Tween);
+    // The front-most usable back slot under the item takes it.
+    bool _HitWing(eng::Collider* coll);
 
     // Older searches that nothing calls. The first registered slot of `hitTitle` within reach of the
     // item's centre takes it.

@@ -1,0 +1,130 @@
+// The dress-up leg of the tour (content/scripts/floor4-dressup.json) run by the built program on
+// the shipped building from an empty data folder: the objects listed beside each screenshot say
+// where each hat, pair of glasses, mask, pair of wings and the balloon is (the path of its live
+// collider), so the test follows them from the shelves and the stand onto tuzi and shizi, into
+// their hands, back to the floor when displaced, and through a visit to the lobby.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "support/FreshDir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kFloor = "Floor4/CharaFloor_Front/";
+
+std::string quote(const std::string& text) {
+    std::string out = "'";
+    for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+class DressUpTour : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        dir_ = new fs::path(testsupport::freshDir("tt-dressup-tour"));
+        const std::string cmd = quote(TOYTOWER_BINARY) + " --headless --log --seed 1 --script " +
+                                quote(std::string(TOYTOWER_CONTENT_DIR) + "/scripts/floor4-dressup.json") +
+                                " --screenshots " + quote((*dir_ / "shots").string()) + " --data-dir " +
+                                quote((*dir_ / "data").string()) + " >" +
+                                quote((*dir_ / "out.txt").string()) + " 2>&1 </dev/null";
+        const int raw = std::system(cmd.c_str());
+        status_ = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    }
+    static void TearDownTestSuite() {
+        std::error_code ec;
+        fs::remove_all(*dir_, ec);
+        delete dir_;
+        dir_ = nullptr;
+    }
+
+    static std::vector<std::string> colliders(const std::string& shot) {
+        std::ifstream in(*dir_ / "shots" / (shot + ".objects.json"));
+        EXPECT_TRUE(in) << "no objects beside " << shot;
+        std::vector<std::string> out;
+        if (!in) return out;
+        const nlohmann::json data = nlohmann::json::parse(in, nullptr, false);
+        if (!data.is_object()) return out;
+        for (const auto& o : data["objects"])
+            if (o["kind"] == "collider") out.push_back(o["path"].get<std::string>());
+        return out;
+    }
+    // The path of the item's collider in a screenshot ("" when not listed).
+    static std::string placeOf(const std::vector<std::string>& paths, const std::string& item) {
+        for (const std::string& p : paths)
+            if (p == item || (p.size() > item.size() &&
+                              p.compare(p.size() - item.size() - 1, std::string::npos, "/" + item) == 0))
+                return p;
+        return "";
+    }
+    // The item's parent's path in a screenshot.
+    static std::string parentOf(const std::vector<std::string>& paths, const std::string& item) {
+        const std::string p = placeOf(paths, item);
+        return p.empty() ? "(not listed)" : p.substr(0, p.size() - item.size() - 1);
+    }
+    static std::string log() {
+        std::ifstream in(*dir_ / "out.txt");
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    static inline fs::path* dir_ = nullptr;
+    static inline int status_ = -1;
+};
+
+TEST_F(DressUpTour, HatsGlassesMasksWingsAndTheBalloonEndWhereTheChildPutThem) {
+    ASSERT_EQ(status_, 0) << log();
+    const std::string out = log();
+    EXPECT_EQ(out.find("step skipped"), std::string::npos) << out;
+    const std::string tuzi = std::string(kFloor) + "tuzi";
+    const std::string shizi = std::string(kFloor) + "shizi";
+
+    EXPECT_EQ(parentOf(colliders("dressup-hat"), "Hat_Wizard"), tuzi + "/Head/HitTouPoint");
+
+    const auto inHand = colliders("dressup-hat-in-hand");
+    EXPECT_EQ(parentOf(inHand, "Hat_Wizard"), tuzi + "/Head/HitTouPoint") << "the first hat stays";
+    EXPECT_EQ(parentOf(inHand, "Hat_Princess"), tuzi + "/RArm/HandStuffParent")
+        << "tuzi's head refuses a second hat and the hand takes it";
+
+    const auto faced = colliders("dressup-glasses-mask");
+    EXPECT_EQ(parentOf(faced, "Glasses"), shizi + "/Head");
+    EXPECT_EQ(parentOf(faced, "FaceMask"), shizi + "/Head");
+
+    const auto swapped = colliders("dressup-hat-swapped");
+    EXPECT_EQ(parentOf(swapped, "Hat_Princess"), shizi + "/Head/HitTouPoint");
+    EXPECT_EQ(parentOf(swapped, "Glasses"), shizi + "/Head") << "a new hat leaves the glasses on";
+    EXPECT_EQ(parentOf(swapped, "FaceMask"), shizi + "/Head");
+    EXPECT_EQ(placeOf(swapped, "Hat_Star").find(shizi), std::string::npos) << "the star visor is pushed off";
+    EXPECT_EQ(placeOf(swapped, "Hat_Star").rfind("Floor4/", 0), 0u) << placeOf(swapped, "Hat_Star");
+
+    const auto wings = colliders("dressup-wings-swapped");
+    EXPECT_EQ(parentOf(wings, "Wings_Fairy"), tuzi + "/Back");
+    EXPECT_EQ(placeOf(wings, "Wings_Bat").find(tuzi), std::string::npos) << "the bat wings are pushed off";
+    EXPECT_EQ(placeOf(wings, "Wings_Bat").rfind("Floor4/", 0), 0u) << placeOf(wings, "Wings_Bat");
+
+    const auto balloon = colliders("dressup-balloon");
+    EXPECT_EQ(parentOf(balloon, "Toy_Balloon"), shizi + "/LArm/HandStuffParent");
+    EXPECT_EQ(parentOf(balloon, "Toy_Ball_shizi"), shizi + "/RArm/HandStuffParent") << "authored in the hand";
+
+    // Back from the lobby: the room comes back with everything worn and held as it was.
+    const auto after = colliders("dressup-after-return");
+    for (const char* item : {"Hat_Wizard", "Hat_Princess", "Glasses", "FaceMask", "Wings_Fairy",
+                             "Toy_Balloon", "Toy_Ball_shizi", "Hat_Star", "Wings_Bat"}) {
+        SCOPED_TRACE(item);
+        EXPECT_EQ(placeOf(after, item), placeOf(balloon, item));
+    }
+}
+
+}  // namespace
