@@ -12,6 +12,8 @@
 #include "game/framework/shell/DontDestory.h"
 #include "game/play/characters/CharaMouthVessel.h"
 #include "game/play/characters/CharaVessel.h"
+#include "game/play/characters/Character.h"
+#include "game/play/characters/CharacterHand.h"
 #include "game/play/characters/FoodTitle.h"
 #include "game/play/characters/ICharaVesselPar.h"
 #include "game/play/goods/Goods.h"
@@ -139,6 +141,29 @@ bool CharaSlotSearch::HitMouth(eng::Collider* food, CallBack<IDropTarget*> eatFo
         return true;
     }
     return false;
+}
+
+void CharaSlotSearch::HitHand(eng::Transform* target_Tf, eng::GameObject* stuff) {
+    Goods* goods = stuff ? stuff->getComponent<Goods>() : nullptr;
+    if (!target_Tf || !goods || !goods->canHitCharacter) return;
+    CharacterHand* hand = target_Tf->gameObject()->getComponent<CharacterHand>();
+    if (!hand) {
+        eng::Log::error("CharaSlotSearch: '" + target_Tf->gameObject()->path() + "' is no hand; '" +
+                        stuff->name() + "' is not handed over");
+        return;
+    }
+    // The other hand takes it only when it is strictly nearer the item.
+    if (Character* chara = hand->Chara()) {
+        CharacterHand* other =
+            chara->lArm_Hand.get() == hand ? chara->rArm_Hand.get() : chara->lArm_Hand.get();
+        const eng::Vector3 p = stuff->transform()->position();
+        auto dist = [&p](const CharacterHand* h) {
+            const eng::Vector3 q = h->transform()->position();
+            return std::hypot(q.x - p.x, q.y - p.y);
+        };
+        if (other && other != hand && dist(other) < dist(hand)) hand = other;
+    }
+    hand->PutInVessel(goods);
 }
 
 }  // namespace tt

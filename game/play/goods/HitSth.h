@@ -12,8 +12,10 @@
 // searches are the characters' (ICharaSlotSearch, bound by CharaSlotSearch); without them no slot
 // takes anything. It keeps no state between calls.
 #include <map>
+#include <memory>
 #include <vector>
 
+#include "engine/assets/Template.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Task.h"
@@ -112,8 +114,20 @@ public:
     // depth); a collider registered under two of the kinds is listed twice.
     std::vector<eng::Handle<eng::Collider>> _HitSthOnDrag(eng::Collider* coll,
                                                           const std::vector<FoodEnum>& foodTitle);
+    // The recipe rule: the carried food on `food_Coll` and the front-most live partner of a kind in
+    // `targetFood` whose bounds it overlaps (depth ignored) shrink away and respawn, and the result
+    // kind is made where the partner lay. True when they combined.
+    bool _CompoundFood(eng::Collider* food_Coll, const std::map<FoodEnum, FoodEnum>& targetFood,
+                       const std::shared_ptr<eng::Template>& foodEffect);
+    // The stacking rule: a burger piece released on a burger base it meets in all three dimensions
+    // adds its layer there and respawns. True when it was stacked.
+    bool _StackFood(Goods* foodItem, const std::shared_ptr<eng::Template>& foodEffect);
     // Hands turning toward a carried item: none yet, so no hand is hovered.
     void _HitHand_OnDrag(eng::Collider* coll, eng::Handle<eng::Transform>& hand_Tf);
+
+    // Gives `stuff` to the nearer of the hand `target_Tf` and the character's other hand, when it
+    // is an item offered to characters; the hand decides whether it takes it.
+    void _HitHand(eng::Transform* target_Tf, eng::GameObject* stuff);
 
     // Older searches that nothing calls. The first registered slot of `hitTitle` within reach of the
     // item's centre takes it.
