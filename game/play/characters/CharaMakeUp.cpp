@@ -89,6 +89,7 @@ void CharaMakeUp::MakeUp(const eng::Handle<eng::Behaviour>& head) {
     });
     chara->canChangeFace = false;
     *locked = true;
+    eng::Log::info("CharaMakeUp: '" + chara->gameObject()->path() + "' made up");
     if (*ended) restore();
 }
 
