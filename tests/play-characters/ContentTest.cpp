@@ -32,7 +32,8 @@ TEST(CharacterTemplates, EveryAnimalBuildsWithItsPartsFacesAndVoice) {
         EXPECT_TRUE(c->transform()->find("Body/HitBodyPoint") && c->transform()->find("Body/CBody"));
         ASSERT_TRUE(c->setClothes);
         EXPECT_EQ(c->setClothes->clothesName, name);  // "<name>_body" up to the "_"
-        EXPECT_EQ(c->charaVessels.size(), 4u);        // two hands, the mouth and the body
+        // Two hands, the mouth and the body; yang, whom the make-up leg makes up, has a head too.
+        EXPECT_EQ(c->charaVessels.size(), std::string(name) == "yang" ? 5u : 4u);
         ASSERT_TRUE(c->face_UAC);
         for (CharacterFace face : {CharacterFace::xiao, CharacterFace::chi, CharacterFace::shuijiao,
                                    CharacterFace::huazhuang, CharacterFace::moren}) {

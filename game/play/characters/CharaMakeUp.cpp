@@ -12,6 +12,7 @@
 #include "game/framework/shell/DontDestory.h"
 #include "game/play/characters/CharaVessel.h"
 #include "game/play/characters/Character.h"
+#include "game/play/characters/tray/BanShi.h"
 
 namespace tt {
 namespace {
@@ -45,7 +46,8 @@ eng::Handle<eng::Behaviour> CharaMakeUp::HeadInReach(const eng::Vector3& tip, fl
         CharaVessel* head = handle.get();
         if (!head->gameObject()->activeInHierarchy()) continue;
         Character* chara = head->Chara();
-        if (!chara) continue;
+        // A character waiting in the tray's strip is not in the room to be made up.
+        if (!chara || chara->gameObject()->getComponentInParent<BanShi>(true)) continue;
         const CharacterFace face = chara->GetNowFace();
         if (face == CharacterFace::huazhuang || face == CharacterFace::shuijiao) continue;
         eng::Transform* point = hitPointOf(*head);
