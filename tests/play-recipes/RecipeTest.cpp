@@ -127,6 +127,23 @@ INSTANTIATE_TEST_SUITE_P(
         SkippedPartner{"heldByAnotherFinger", [](StackFood_StackTarget* b) { b->touchOn = true; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(Recipe, AFoodColliderOnNoItemIsNoPartner) {
+    RecipeWorld w;
+    eng::GameObject* sign = w.world().create("BreadSign", w.floor());
+    sign->setActive(false);
+    sign->transform()->setPosition({0, -3, 0});
+    sign->addComponent<eng::BoxCollider>()->setSize({1, 1, 1});
+    sign->addComponent<FoodTitle>()->foodType = FoodEnum::hamburger_Bread;
+    sign->setActive(true);
+    Food* meatball = w.plain("Meatball", {-6, -3, 0}, FoodEnum::hamburger_Piece);
+    eng::LogCapture log;
+    w.release(meatball, {0, -2.8f, 0});
+    EXPECT_TRUE(log.contains("is on no item"));
+    w.seconds(0.5);
+    EXPECT_TRUE(w.results().empty());
+    EXPECT_NEAR(sign->transform()->localScale().x, 1.0f, kEps) << "left as it is";
+}
+
 TEST(Recipe, AResultKindWithoutATemplateCombinesNothing) {
     RecipeWorld w(false);
     StackFood_StackTarget* base = w.base("Base", {0, -3, 0});

@@ -84,9 +84,13 @@ bool FoodRecipes::Qualifies(const eng::Collider* partner, const eng::Collider* c
     if (!HitSth::IsLive(partner) || partner == carried) return false;
     const FoodTitle* title = partner->gameObject()->getComponent<FoodTitle>();
     if (!title || !title->canComplate) return false;
-    // A partner another finger holds stays with that finger.
+    // Only an item can shrink away and come back; one another finger holds stays with that finger.
     const Goods* goods = partner->gameObject()->getComponent<Goods>();
-    return !goods || !goods->touchOn;
+    if (!goods) {
+        eng::Log::error("FoodRecipes: food collider '" + nameOf(partner) + "' is on no item; skipped");
+        return false;
+    }
+    return !goods->touchOn;
 }
 
 bool FoodRecipes::CompoundFood(eng::Collider* food_Coll, const std::map<FoodEnum, FoodEnum>& targetFood,
@@ -141,22 +145,17 @@ bool FoodRecipes::CompoundFood(eng::Collider* food_Coll, const std::map<FoodEnum
             c.position = eng::Vector3(at.x, at.y, at.z - kResultNearer);
             c.scale = partnerTf->localScale();
             c.parent = partnerTf->parent();
-            if (partner) {
-                c.partner = partner;
-                c.sortingOrder = partner->ThisSortingOrder();
-                // Out of its container first, so that its respawn is not counted twice there, and
-                // its collider off at once, so that no second food combines with it meanwhile.
-                if (IDropTarget* vessel = IDropTarget::Of(partner->parentVessel)) {
-                    if (partnerTf->parent() == vessel->TargetComponent().transform()) c.parent = nullptr;
-                    vessel->GetOutVessel(partner);
-                }
-                partner->KillTweens();
-                partner->scaleTween = eng::Tweens::scale(partnerTf, 0.0f, kCombineSeconds);
-            } else {
-                eng::Log::error("FoodRecipes: partner '" + nameOf(partnerColl) + "' is not an item");
-                eng::Tweens::scale(partnerTf, 0.0f, kCombineSeconds);
+            c.partner = partner;
+            c.sortingOrder = partner->ThisSortingOrder();
+            // Out of its container first, so that its respawn is not counted twice there, and its
+            // collider off at once, so that no second food combines with it meanwhile.
+            if (IDropTarget* vessel = IDropTarget::Of(partner->parentVessel)) {
+                if (partnerTf->parent() == vessel->TargetComponent().transform()) c.parent = nullptr;
+                vessel->GetOutVessel(partner);
             }
             partnerColl->setEnabled(false);
+            partner->KillTweens();
+            partner->scaleTween = eng::Tweens::scale(partnerTf, 0.0f, kCombineSeconds);
             carried->scaleTween = eng::Tweens::scale(carried->transform(), 0.0f, kCombineSeconds);
             CoroutineUtils::StartCoroutine_z(FinishCombination(carried->scaleTween, std::move(c)));
             return true;
