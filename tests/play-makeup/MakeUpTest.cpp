@@ -10,6 +10,7 @@
 #include "MakeUpWorld.h"
 #include "engine/audio/AudioSource.h"
 #include "game/framework/audio/AudioSourceItem.h"
+#include "game/play/characters/tray/BanShi.h"
 #include "game/play/input/TouchFrame.h"
 #include "game/play/vessels/Vessel.h"
 
@@ -100,6 +101,21 @@ TEST(MakeUp, TheHeadNearerTheViewerIsChosen) {
     w.hold(tool, at, 0.3);
     EXPECT_EQ(front->GetNowFace(), CharacterFace::huazhuang);
     EXPECT_EQ(back->GetNowFace(), CharacterFace::moren);
+}
+
+TEST(MakeUp, ACharacterWaitingInTheTrayIsNotMadeUp) {
+    MakeUpWorld w;
+    Character* yang = w.character("Yang", {0, -3, 0});
+    eng::GameObject* tray = w.world().create("BanShi");
+    tray->addComponent<BanShi>();
+    w.step();
+    yang->transform()->setParent(tray->transform());
+    HuaZhuang* tool = w.tool({5, -3, 0});
+    const eng::Vector3 at = MakeUpWorld::headOf(yang) + eng::Vector3(0.3f, 0, 0);
+    w.take(tool, at);
+    w.hold(tool, at, 0.5);
+    EXPECT_EQ(yang->GetNowFace(), CharacterFace::moren);
+    EXPECT_TRUE(tool->touchOn) << "still in the finger";
 }
 
 TEST(MakeUp, AfterwardsTheNearerHandHoldsItQuietAndOtherFacesWaitForTheMakeUpFace) {
