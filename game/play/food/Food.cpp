@@ -64,6 +64,10 @@ void Food::MouseUp() {
     HitVessel();
 }
 
+bool Food::ComplateFood() {
+    return HitSth::Instance()->_CompoundFood(this_Coll(), compoundTarget, MyGlobal::Instance()->Smoke_Food());
+}
+
 void Food::RebuildReset() {
     onFoodRebuild.invoke(eng::Handle<Food>(this));
     onFoodRebuild.removeAllListeners();

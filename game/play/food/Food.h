@@ -30,8 +30,8 @@ public:
     std::map<FoodEnum, FoodEnum> compoundTarget;
     OnFoodRebuild onFoodRebuild;
 
-    // A recipe or burger stack took the food; none does here yet.
-    virtual bool ComplateFood() { return false; }
+    // Combines the food with a recipe partner it was let go on; true when it was (and is gone).
+    virtual bool ComplateFood();
     // A mouth ate it; nothing more happens here yet.
     void EatFoodCall(Vessel* /*target*/) override {}
     bool RebuildsAfterEating() const override { return canRebuild_Trash_Eat; }

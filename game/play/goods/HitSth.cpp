@@ -19,6 +19,7 @@
 #include "game/framework/shell/MyGlobal.h"
 #include "game/play/goods/Goods.h"
 #include "game/play/goods/ICharaSlotSearch.h"
+#include "game/play/goods/IFoodRecipes.h"
 
 namespace tt {
 namespace {
@@ -330,6 +331,25 @@ std::vector<eng::Handle<eng::Collider>> HitSth::_HitSthOnDrag(eng::Collider* col
         }
     }
     return found;
+}
+
+namespace {
+IFoodRecipes* foodRecipes() {
+    IFoodRecipes* recipes = Binding<IFoodRecipes>::Get();
+    if (!recipes) eng::Log::error("HitSth: no food recipes are bound; nothing combines");
+    return recipes;
+}
+}  // namespace
+
+bool HitSth::_CompoundFood(eng::Collider* food_Coll, const std::map<FoodEnum, FoodEnum>& targetFood,
+                           const std::shared_ptr<eng::Template>& foodEffect) {
+    IFoodRecipes* recipes = foodRecipes();
+    return recipes && recipes->CompoundFood(food_Coll, targetFood, foodEffect);
+}
+
+bool HitSth::_StackFood(Goods* foodItem, const std::shared_ptr<eng::Template>& foodEffect) {
+    IFoodRecipes* recipes = foodRecipes();
+    return recipes && recipes->StackFood(foodItem, foodEffect);
 }
 
 void HitSth::_HitHand_OnDrag(eng::Collider* coll, eng::Handle<eng::Transform>& hand_Tf) {

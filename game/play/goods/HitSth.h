@@ -12,8 +12,10 @@
 // searches are the characters' (ICharaSlotSearch, bound by CharaSlotSearch); without them no slot
 // takes anything. It keeps no state between calls.
 #include <map>
+#include <memory>
 #include <vector>
 
+#include "engine/assets/Template.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Task.h"
@@ -112,6 +114,14 @@ public:
     // depth); a collider registered under two of the kinds is listed twice.
     std::vector<eng::Handle<eng::Collider>> _HitSthOnDrag(eng::Collider* coll,
                                                           const std::vector<FoodEnum>& foodTitle);
+    // The recipe rule: the carried food on `food_Coll` and the front-most live partner of a kind in
+    // `targetFood` whose bounds it overlaps (depth ignored) shrink away and respawn, and the result
+    // kind is made where the partner lay. True when they combined.
+    bool _CompoundFood(eng::Collider* food_Coll, const std::map<FoodEnum, FoodEnum>& targetFood,
+                       const std::shared_ptr<eng::Template>& foodEffect);
+    // The stacking rule: a burger piece released on a burger base it meets in all three dimensions
+    // adds its layer there and respawns. True when it was stacked.
+    bool _StackFood(Goods* foodItem, const std::shared_ptr<eng::Template>& foodEffect);
     // Each drag frame: walks the registered hands front-most first, lowering empty raised arms
     // that no longer have the item over them, and stops at the first usable hand (one that may
     // hold) whose hit point the item covers, turning its arm up from rest; `hand_Tf` gets it.
