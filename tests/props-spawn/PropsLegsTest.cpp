@@ -165,4 +165,53 @@ TEST(PropsLegs, Floor6GameScreenPhotoAndPrinter) {
     EXPECT_GT(top(page), top(printer) + printer["rect"][3].get<double>() / 2);
 }
 
+TEST(PropsLegs, Floor3SharkClamAndFlyingFishLegRunsClean) {
+    LegRun r;
+    runLeg("floor3-props", r);
+    const json shot = objects(r, "props-shark-bubbles");
+    EXPECT_FALSE(object(shot, "Floor3/SeaProps/PropsShark").is_null());
+    EXPECT_FALSE(object(shot, "Floor3/SeaProps/PropsClam").is_null());
+    EXPECT_TRUE(fs::exists(r.shots / "props-flying-fish.png"));
+}
+
+// Pixels near the middle of an object's rect that pass `test`.
+template <class Test>
+int pixelsNearMiddle(const fs::path& png, const json& o, Test test) {
+    const auto image = eng::Png::load(png);
+    if (!image || !image->valid() || o.is_null()) return -1;
+    const int cx = static_cast<int>(o["rect"][0].get<double>() + o["rect"][2].get<double>() / 2);
+    const int cy = static_cast<int>(o["rect"][1].get<double>() + o["rect"][3].get<double>() / 2);
+    int n = 0;
+    for (int dy = -10; dy <= 10; ++dy)
+        for (int dx = -10; dx <= 10; ++dx) {
+            const int x = cx + dx, y = cy + dy;
+            if (x < 0 || y < 0 || x >= image->width || y >= image->height) continue;
+            const std::size_t i = (static_cast<std::size_t>(y) * image->width + x) * 4;
+            n += test(image->pixels[i], image->pixels[i + 1], image->pixels[i + 2]);
+        }
+    return n;
+}
+
+TEST(PropsLegs, Floor2GalleryShowsItsSecondPictureAndFloor4GhostFliesOff) {
+    LegRun palace;
+    runLeg("floor2-props", palace);
+    const json gallery = object(objects(palace, "props-frame-gallery"), "Floor2/RoyalProps/PropsGallery");
+    ASSERT_FALSE(gallery.is_null());
+    const int gold = pixelsNearMiddle(palace.shots / "props-frame-gallery.png", gallery,
+                                      [](int r, int g, int b) { return r > 190 && g > 140 && b < 110; });
+    EXPECT_GT(gold, 40) << "the crown, the gallery's second picture";
+
+    LegRun school;
+    runLeg("floor4-props", school);
+    const json ghost = object(objects(school, "props-ghost-sparkles"), "Floor4/MagicProps/PropsGhost");
+    const json mirror = object(objects(school, "props-ghost-sparkles"), "Floor4/MagicProps/PropsMirror");
+    ASSERT_FALSE(ghost.is_null());
+    ASSERT_FALSE(mirror.is_null());
+    // Flown up and right, at half size; the mirror stays where it hangs.
+    EXPECT_LT(ghost["rect"][2].get<double>(), 60.0);
+    EXPECT_LT(top(ghost), top(mirror) - 60);
+    // Pressed, the toy is picked up out of its corner into the room.
+    EXPECT_FALSE(object(objects(school, "props-magic-toy"), "Floor4/PropsCrystalBall").is_null());
+}
+
 }  // namespace
