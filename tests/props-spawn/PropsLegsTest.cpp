@@ -210,8 +210,8 @@ TEST(PropsLegs, Floor2GalleryShowsItsSecondPictureAndFloor4GhostFliesOff) {
     // Flown up and right, at half size; the mirror stays where it hangs.
     EXPECT_LT(ghost["rect"][2].get<double>(), 60.0);
     EXPECT_LT(top(ghost), top(mirror) - 60);
-    // Pressed, the toy is picked up out of its corner into the room.
-    EXPECT_FALSE(object(objects(school, "props-magic-toy"), "Floor4/PropsCrystalBall").is_null());
+    // Pressed, the toy is picked up out of its corner and lands on the room's floor.
+    EXPECT_FALSE(object(objects(school, "props-magic-toy"), "Floor4/CharaFloor_Front/PropsCrystalBall").is_null());
 }
 
 }  // namespace
