@@ -5,6 +5,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/render/Effect.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/services/JsonReader.h"
 
 namespace eng {
@@ -59,7 +60,9 @@ std::shared_ptr<Asset> loadMaterial(const std::filesystem::path& file, const std
     if (auto t = j.find("textures"); t != j.end() && t->is_object())
         for (auto it = t->begin(); it != t->end(); ++it)
             if (it->is_string()) {
-                auto texture = Resources::load<Texture>(it->get<std::string>());
+                std::shared_ptr<Texture> texture = Resources::load<Texture>(it->get<std::string>());
+                // A camera's target texture shown live on a quad.
+                if (!texture) texture = Resources::load<RenderTexture>(it->get<std::string>());
                 if (!texture)
                     Log::warning("material: '" + file.string() + "': missing texture " + it->dump());
                 material->setTexture(it.key(), texture);

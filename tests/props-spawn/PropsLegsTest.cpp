@@ -1,0 +1,217 @@
+// The props' legs of the tour, run by the built program on the shipped content from fresh data
+// folders: the toilet roll's counter and its sheets' places on Floor5; on Floor6 the small game's
+// copy, the screen's eye, the photo's captured pixels beside the toy camera and the printed page
+// under the printer.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/render/Png.h"
+#include "support/FreshDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+struct LegRun {
+    int status = -1;
+    std::string log;
+    fs::path shots;
+    fs::path dir;
+    ~LegRun() {
+        std::error_code ec;
+        if (!dir.empty()) fs::remove_all(dir, ec);
+    }
+};
+
+void runLeg(const std::string& leg, LegRun& r) {
+    r.dir = testsupport::freshDir("tt-props-" + leg);
+    r.shots = r.dir / "shots";
+    const fs::path logFile = r.dir / "log.txt";
+    const std::string cmd =
+        std::string("\"") + TOYTOWER_BINARY + "\" --headless --scene Main --log --lang en --script \"" +
+        TOYTOWER_CONTENT_DIR + "/scripts/" + leg + ".json\" --screenshots \"" + r.shots.string() +
+        "\" --data-dir \"" + (r.dir / "data").string() + "\" > \"" + logFile.string() + "\" 2>&1";
+    r.status = std::system(cmd.c_str());
+    std::ifstream in(logFile);
+    std::stringstream text;
+    text << in.rdbuf();
+    r.log = text.str();
+    EXPECT_EQ(r.status, 0) << r.log.substr(0, 4000);
+    EXPECT_EQ(r.log.find("step skipped"), std::string::npos);
+}
+
+json objects(const LegRun& r, const std::string& shot) {
+    std::ifstream in(r.shots / (shot + ".objects.json"));
+    return in ? json::parse(in, nullptr, false) : json();
+}
+
+json object(const json& objects, const std::string& path) {
+    if (!objects.is_object() || !objects.contains("objects")) return nullptr;
+    for (const json& o : objects["objects"])
+        if (o.value("path", "") == path) return o;
+    return nullptr;
+}
+
+int countOf(const json& objects, const std::string& name) {
+    int n = 0;
+    if (objects.is_object() && objects.contains("objects"))
+        for (const json& o : objects["objects"]) {
+            const std::string path = o.value("path", "");
+            n +=
+                path.size() >= name.size() && path.compare(path.size() - name.size(), name.size(), name) == 0;
+        }
+    return n;
+}
+
+std::string counter(const LegRun& r, const std::string& shot) {
+    const json o = object(objects(r, shot), "Floor5/ToiletRoll/PropsRollCounter/Count");
+    return o.is_null() ? "(no counter)" : o.value("text", "(no text)");
+}
+
+// The top of an object's on-screen rect (pixels from the top).
+double top(const json& o) {
+    return o.is_null() ? -1 : o["rect"][1].get<double>();
+}
+
+TEST(PropsLegs, Floor5TheRollCountsDownAndTheBinGivesASheetBack) {
+    LegRun r;
+    runLeg("floor5-props", r);
+    const std::string hanging = "Floor5/ToiletRoll/PropsRoll/PaperSheet(Clone)";
+    EXPECT_EQ(counter(r, "props-roll-start"), "9");
+    EXPECT_EQ(countOf(objects(r, "props-roll-start"), "PaperSheet(Clone)"), 1);
+
+    const json pulled = objects(r, "props-roll-pulled");
+    EXPECT_EQ(counter(r, "props-roll-pulled"), "8");
+    const json next = object(pulled, hanging);
+    const json down = object(pulled, "Floor5/CharaFloor_Front/PaperSheet(Clone)");
+    ASSERT_FALSE(next.is_null()) << "the next sheet hangs at the roll";
+    ASSERT_FALSE(down.is_null()) << "the pulled sheet stands on the floor";
+    EXPECT_GT(top(down), top(next) + 100) << "well below the roll";
+
+    EXPECT_EQ(counter(r, "props-roll-binned"), "9");
+    EXPECT_EQ(countOf(objects(r, "props-roll-binned"), "PaperSheet(Clone)"), 1)
+        << "only the hanging sheet is left";
+}
+
+// Pixels of a screenshot inside a rect that are not near white.
+double colouredShare(const fs::path& png, const json& rect) {
+    const auto image = eng::Png::load(png);
+    if (!image || !image->valid()) return -1;
+    const int x0 = static_cast<int>(rect[0].get<double>()), y0 = static_cast<int>(rect[1].get<double>());
+    const int w = static_cast<int>(rect[2].get<double>()), h = static_cast<int>(rect[3].get<double>());
+    int coloured = 0, all = 0;
+    // Inside the frame's white border.
+    for (int y = y0 + h / 6; y < y0 + h * 5 / 6; ++y)
+        for (int x = x0 + w / 8; x < x0 + w * 7 / 8; ++x) {
+            if (x < 0 || y < 0 || x >= image->width || y >= image->height) continue;
+            const std::size_t i = (static_cast<std::size_t>(y) * image->width + x) * 4;
+            const int r = image->pixels[i], g = image->pixels[i + 1], b = image->pixels[i + 2];
+            coloured += r < 200 || g < 200 || b < 200;
+            ++all;
+        }
+    return all ? static_cast<double>(coloured) / all : -1;
+}
+
+TEST(PropsLegs, Floor6GameScreenPhotoAndPrinter) {
+    LegRun r;
+    runLeg("floor6-props", r);
+    EXPECT_FALSE(
+        object(objects(r, "props-little-game"), "Floor6/TechProps/PropsLittleGame/LightsGame(Clone)/Light1")
+            .is_null())
+        << "the visit's copy of the small game";
+
+    // The screen's fourth entry is empty: the eye shows, its cyan iris in the screen's middle.
+    const json screen = object(objects(r, "props-screen-eye"), "Floor6/TechProps/PropsScreen");
+    ASSERT_FALSE(screen.is_null());
+    const auto eyeShot = eng::Png::load(r.shots / "props-screen-eye.png");
+    ASSERT_TRUE(eyeShot && eyeShot->valid());
+    const int cx = static_cast<int>(screen["rect"][0].get<double>() + screen["rect"][2].get<double>() / 2);
+    const int cy = static_cast<int>(screen["rect"][1].get<double>() + screen["rect"][3].get<double>() / 2);
+    int cyan = 0;
+    for (int dy = -8; dy <= 8; ++dy)
+        for (int dx = -8; dx <= 8; ++dx) {
+            const std::size_t i = (static_cast<std::size_t>(cy + dy) * eyeShot->width + (cx + dx)) * 4;
+            cyan += eyeShot->pixels[i] < 80 && eyeShot->pixels[i + 1] > 150 && eyeShot->pixels[i + 2] > 180;
+        }
+    EXPECT_GT(cyan, 20) << "the eye's iris";
+
+    // The photo lies beside the camera and holds the captured room, not a blank sheet.
+    const json shot = objects(r, "props-photo");
+    const json photo = object(shot, "Floor6/Photo(Clone)");
+    const json camera = object(shot, "Floor6/TechProps/PropsCamera");
+    ASSERT_FALSE(photo.is_null());
+    ASSERT_FALSE(camera.is_null());
+    EXPECT_GT(photo["rect"][0].get<double>(),
+              camera["rect"][0].get<double>() + camera["rect"][2].get<double>() - 5)
+        << "right of the camera";
+    EXPECT_GT(colouredShare(r.shots / "props-photo.png", photo["rect"]), 0.2);
+    EXPECT_EQ(countOf(shot, "Photo(Clone)"), 1);
+
+    // One page for the two quick taps, out under the printer.
+    const json printed = objects(r, "props-printed");
+    const json printer = object(printed, "Floor6/TechProps/PropsPrinter");
+    const json page = object(printed, "Floor6/TechProps/PropsPrinter/Out/PrintedPage(Clone)");
+    ASSERT_FALSE(printer.is_null());
+    ASSERT_FALSE(page.is_null());
+    EXPECT_EQ(countOf(printed, "PrintedPage(Clone)"), 1);
+    EXPECT_GT(top(page), top(printer) + printer["rect"][3].get<double>() / 2);
+}
+
+TEST(PropsLegs, Floor3SharkClamAndFlyingFishLegRunsClean) {
+    LegRun r;
+    runLeg("floor3-props", r);
+    const json shot = objects(r, "props-shark-bubbles");
+    EXPECT_FALSE(object(shot, "Floor3/SeaProps/PropsShark").is_null());
+    EXPECT_FALSE(object(shot, "Floor3/SeaProps/PropsClam").is_null());
+    EXPECT_TRUE(fs::exists(r.shots / "props-flying-fish.png"));
+}
+
+// Pixels near the middle of an object's rect that pass `test`.
+template <class Test>
+int pixelsNearMiddle(const fs::path& png, const json& o, Test test) {
+    const auto image = eng::Png::load(png);
+    if (!image || !image->valid() || o.is_null()) return -1;
+    const int cx = static_cast<int>(o["rect"][0].get<double>() + o["rect"][2].get<double>() / 2);
+    const int cy = static_cast<int>(o["rect"][1].get<double>() + o["rect"][3].get<double>() / 2);
+    int n = 0;
+    for (int dy = -10; dy <= 10; ++dy)
+        for (int dx = -10; dx <= 10; ++dx) {
+            const int x = cx + dx, y = cy + dy;
+            if (x < 0 || y < 0 || x >= image->width || y >= image->height) continue;
+            const std::size_t i = (static_cast<std::size_t>(y) * image->width + x) * 4;
+            n += test(image->pixels[i], image->pixels[i + 1], image->pixels[i + 2]);
+        }
+    return n;
+}
+
+TEST(PropsLegs, Floor2GalleryShowsItsSecondPictureAndFloor4GhostFliesOff) {
+    LegRun palace;
+    runLeg("floor2-props", palace);
+    const json gallery = object(objects(palace, "props-frame-gallery"), "Floor2/RoyalProps/PropsGallery");
+    ASSERT_FALSE(gallery.is_null());
+    const int gold = pixelsNearMiddle(palace.shots / "props-frame-gallery.png", gallery,
+                                      [](int r, int g, int b) { return r > 190 && g > 140 && b < 110; });
+    EXPECT_GT(gold, 40) << "the crown, the gallery's second picture";
+
+    LegRun school;
+    runLeg("floor4-props", school);
+    const json ghost = object(objects(school, "props-ghost-sparkles"), "Floor4/MagicProps/PropsGhost");
+    const json mirror = object(objects(school, "props-ghost-sparkles"), "Floor4/MagicProps/PropsMirror");
+    ASSERT_FALSE(ghost.is_null());
+    ASSERT_FALSE(mirror.is_null());
+    // Flown up and right, at half size; the mirror stays where it hangs.
+    EXPECT_LT(ghost["rect"][2].get<double>(), 60.0);
+    EXPECT_LT(top(ghost), top(mirror) - 60);
+    // Pressed, the toy is picked up out of its corner and lands on the room's floor.
+    EXPECT_FALSE(object(objects(school, "props-magic-toy"), "Floor4/CharaFloor_Front/PropsCrystalBall").is_null());
+}
+
+}  // namespace
