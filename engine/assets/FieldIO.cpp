@@ -28,6 +28,42 @@ Json FieldIO<Quaternion>::write(const Quaternion& q, WriteContext&) {
     return Json::array({q.x, q.y, q.z, q.w});
 }
 
+bool FieldIO<AnimationCurve>::read(const Json& j, AnimationCurve& out, BuildContext& ctx) {
+    const Json& list = j.is_object() && j.contains("keys") ? j["keys"] : j;
+    if (!list.is_array()) return ctx.fail("expected a list of curve keys, got " + detail::typeNameOf(list));
+    std::vector<Keyframe> keys;
+    for (const Json& k : list) {
+        Keyframe key;
+        if (k.is_array()) {
+            if (k.size() != 2 && k.size() != 4) return ctx.fail("a curve key needs 2 or 4 numbers");
+            float v[4] = {0, 0, 0, 0};
+            for (std::size_t i = 0; i < k.size(); ++i)
+                if (!detail::toFloat(k[i], v[i])) return ctx.fail("expected numbers in a curve key");
+            key = Keyframe(v[0], v[1], v[2], v[3]);
+        } else if (k.is_object()) {
+            static const char* const names[] = {"time", "value", "inTangent", "outTangent"};
+            float v[4] = {0, 0, 0, 0};
+            for (int i = 0; i < 4; ++i)
+                if (auto it = k.find(names[i]); it != k.end())
+                    if (!detail::toFloat(*it, v[i]))
+                        return ctx.fail(std::string("expected a number for ") + names[i]);
+            key = Keyframe(v[0], v[1], v[2], v[3]);
+        } else {
+            return ctx.fail("expected a curve key, got " + detail::typeNameOf(k));
+        }
+        keys.push_back(key);
+    }
+    out = AnimationCurve(keys);
+    return true;
+}
+
+Json FieldIO<AnimationCurve>::write(const AnimationCurve& curve, WriteContext&) {
+    Json a = Json::array();
+    for (const Keyframe& k : curve.keys())
+        a.push_back(Json::array({k.time, k.value, k.inTangent, k.outTangent}));
+    return a;
+}
+
 bool FieldIO<Color>::read(const Json& j, Color& out, BuildContext& ctx) {
     if (j.is_string()) {
         if (!Color::tryParseHex(j.get<std::string>(), out))

@@ -19,6 +19,7 @@
 #include "engine/assets/BuildContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
@@ -226,6 +227,14 @@ struct FieldIO<Rect> {
     static Json write(const Rect& r, WriteContext&) {
         return Json{{"x", r.x}, {"y", r.y}, {"width", r.width}, {"height", r.height}};
     }
+};
+
+// Curves as a list of keys, each [time, value] or [time, value, inTangent, outTangent] or
+// {"time", "value", "inTangent", "outTangent"}; {"keys": [...]} is read too.
+template <>
+struct FieldIO<AnimationCurve> {
+    static bool read(const Json& j, AnimationCurve& out, BuildContext& ctx);
+    static Json write(const AnimationCurve& curve, WriteContext&);
 };
 
 template <class T>

@@ -3,12 +3,36 @@
 #include "engine/assets/ObjectBuilder.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/services/JsonReader.h"
 
 namespace eng {
 
+std::vector<std::string> SceneFiles::readBuildOrder(const std::string& file) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return names;
+    nlohmann::json data;
+    if (!JsonReader::parseFile(file, data, "build order '" + file + "'")) return names;
+    if (!data.is_object() || !data.contains("scenes") || !data["scenes"].is_array()) {
+        Log::error("build order '" + file + "': expected {\"scenes\": [...]}; no scene has a build index");
+        return names;
+    }
+    for (const auto& n : data["scenes"]) {
+        if (!n.is_string() || n.get<std::string>().empty()) {
+            Log::error("build order '" + file +
+                       "': an entry is not a scene name; no scene has a build index");
+            return {};
+        }
+        names.push_back(n.get<std::string>());
+    }
+    return names;
+}
+
 void SceneFiles::install(SceneManager& scenes) {
+    scenes.setBuildOrderSource(
+        [] { return readBuildOrder((Resources::contentRoot() / "scenes" / "build-order.json").string()); });
     scenes.setResolver([](const std::string& name) -> SceneManager::Builder {
         if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos)
             return {};

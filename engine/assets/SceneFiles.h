@@ -1,7 +1,10 @@
 #pragma once
 // Engine scenes from files: "content/scenes/<name>.scene.json" holds { "objects": [ ... ] } in the
-// object format of ObjectBuilder. Installs itself as the scene manager's resolver.
+// object format of ObjectBuilder. Installs itself as the scene manager's resolver, and reads the
+// build order (scene names by build index) from "content/scenes/build-order.json":
+// {"scenes": ["Start", ...]}.
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -13,6 +16,8 @@ class SceneManager;
 class SceneFiles {
 public:
     static void install(SceneManager& scenes);
+    // The build order in a file; a missing or broken file logs and leaves the order empty.
+    static std::vector<std::string> readBuildOrder(const std::string& file);
     // Builds a scene's objects from data (not live yet). A broken object is left out with a log
     // line naming the file and the object path, and the rest is built; false with a message only
     // when the data is not a scene at all, and then the scene is left empty.

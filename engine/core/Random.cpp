@@ -28,4 +28,12 @@ float Random::value() {
     return range(0.0f, 1.0f);
 }
 
+Vector3 Random::insideUnitSphere() {
+    // Rejection from the enclosing cube keeps the spread uniform over the volume.
+    for (;;) {
+        const Vector3 p(range(-1.0f, 1.0f), range(-1.0f, 1.0f), range(-1.0f, 1.0f));
+        if (glm::dot(p, p) <= 1.0f) return p;
+    }
+}
+
 }  // namespace eng

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <random>
 
+#include "engine/math/Vector.h"
+
 namespace eng {
 
 class Random {
@@ -15,6 +17,8 @@ public:
     static float range(float minInclusive, float maxInclusive);
     // [0, 1]
     static float value();
+    // A point inside the ball of radius 1 around the origin, uniform over its volume.
+    static Vector3 insideUnitSphere();
 
 private:
     static std::mt19937_64& engine();

@@ -61,6 +61,38 @@ std::shared_ptr<AsyncOperation> SceneManager::loadScene(const std::string& name)
     return loadSceneAsync(name, false);
 }
 
+std::vector<std::string> SceneManager::buildOrder() const {
+    if (!buildOrder_.empty() || !buildOrderSource_) return buildOrder_;
+    return buildOrderSource_();
+}
+
+std::string SceneManager::sceneNameAt(int buildIndex) const {
+    const auto order = buildOrder();
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(order.size())) return {};
+    return order[static_cast<std::size_t>(buildIndex)];
+}
+
+int SceneManager::buildIndexOf(const std::string& name) const {
+    const auto order = buildOrder();
+    for (std::size_t i = 0; i < order.size(); ++i)
+        if (order[i] == name) return static_cast<int>(i);
+    return -1;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::loadScene(int buildIndex) {
+    const std::string name = sceneNameAt(buildIndex);
+    if (name.empty()) {
+        Log::error("scene build index " + std::to_string(buildIndex) + " is outside the build order (" +
+                   std::to_string(buildOrder().size()) + " scenes)");
+        auto op = std::make_shared<AsyncOperation>();
+        op->failed = true;
+        op->isDone = true;
+        op->progress = 1;
+        return op;
+    }
+    return loadScene(name);
+}
+
 std::shared_ptr<AsyncOperation> SceneManager::loadSceneAsync(const std::string& name, bool additive) {
     auto op = std::make_shared<AsyncOperation>();
     Pending p;

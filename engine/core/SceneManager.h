@@ -24,6 +24,18 @@ public:
     ~SceneManager();
 
     void registerScene(const std::string& name, Builder builder);
+    // The build order: scene names by build index, as the content lists them. A set order holds;
+    // without one the source (the scene-file loader's) is asked each time, so a content folder
+    // chosen after start-up counts.
+    void setBuildOrder(std::vector<std::string> names) { buildOrder_ = std::move(names); }
+    void setBuildOrderSource(std::function<std::vector<std::string>()> source) {
+        buildOrderSource_ = std::move(source);
+    }
+    std::vector<std::string> buildOrder() const;
+    // The name at a build index; empty when the index is outside the build order.
+    std::string sceneNameAt(int buildIndex) const;
+    // Index of a scene in the build order, or -1.
+    int buildIndexOf(const std::string& name) const;
     void setResolver(Resolver resolver) { resolver_ = std::move(resolver); }
     bool sceneExists(const std::string& name) const;
 
@@ -40,6 +52,9 @@ public:
     // Replaces every scene that is not kept, at the end of this frame.
     std::shared_ptr<AsyncOperation> loadScene(const std::string& name);
     std::shared_ptr<AsyncOperation> loadSceneAsync(const std::string& name, bool additive);
+    // By build index; an index outside the build order logs an error and returns a failed,
+    // finished operation without touching the loaded scenes.
+    std::shared_ptr<AsyncOperation> loadScene(int buildIndex);
     std::shared_ptr<AsyncOperation> unloadSceneAsync(const std::string& name);
     // Runs now; for start-up and tests. Returns the scene or nullptr on failure.
     Scene* loadSceneNow(const std::string& name, bool additive = false);
@@ -76,6 +91,8 @@ private:
     void noteFailure(const std::string& scene, const std::string& reason);
 
     std::map<std::string, Builder> registered_;
+    std::vector<std::string> buildOrder_;
+    std::function<std::vector<std::string>()> buildOrderSource_;
     Resolver resolver_;
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* active_ = nullptr;

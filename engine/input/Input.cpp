@@ -144,6 +144,16 @@ void Input::beginFrame() {
     };
     for (ButtonState& s : buttons_) advance(s);
     for (ButtonState& s : keys_) advance(s);
+    mouseFrameStart_ = mousePosition_;
+}
+
+float Input::getAxis(const std::string& name) const {
+    // A tenth of a unit per pixel keeps a drag's axis reading near the range of a stick's.
+    constexpr float kPerPixel = 0.1f;
+    if (name == "Mouse X") return (mousePosition_.x - mouseFrameStart_.x) * kPerPixel;
+    if (name == "Mouse Y") return (mousePosition_.y - mouseFrameStart_.y) * kPerPixel;
+    Log::error("Input axis '" + name + "' is not set up");
+    return 0.0f;
 }
 
 void Input::pressButton(ButtonState& s) {

@@ -19,6 +19,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -53,6 +54,9 @@ public:
     bool getMouseButton(int button) const;
     bool getMouseButtonDown(int button) const;
     bool getMouseButtonUp(int button) const;
+    // A named input axis: "Mouse X" and "Mouse Y" are the pointer's movement in this frame, a
+    // tenth of a unit per pixel. Any other name logs an error and reads 0.
+    float getAxis(const std::string& name) const;
 
     bool getKey(Key key) const;
     bool getKeyDown(Key key) const;
@@ -115,6 +119,7 @@ private:
     bool touchDevice_ = false;
 
     Vector2 mousePosition_{0.0f};
+    Vector2 mouseFrameStart_{0.0f};
     bool pointerPresent_ = true;
     std::array<ButtonState, 3> buttons_{};
     std::array<ButtonState, static_cast<int>(Key::Count)> keys_{};
