@@ -243,7 +243,7 @@ json FurnitureWorld::smallMain() {
         "Page0",
         json::array({item("bedroom_ins_01", "OnGround", {-70, -60}),
                      item("furniture_tong_09", "OnGround", {70, -60}),
-                     item("bedroom_tong_07", "OnGround", {-70, -260})}),
+                     item("bedroom_tong_06", "OnGround", {-70, -260})}),
         json::array(
             {item("decorate_ins_01", "InGround", {-70, -60}), item("decorate_ins_02", "FrontWall", {70, -60}),
              item("electrical_ins_01", "Ceiling", {-70, -210}),

@@ -1,9 +1,10 @@
 #pragma once
-// A small "Main" for the furniture tests: a 1280 x 720 screen, a main camera of orthographic size 5
-// at z -10 with its masks and a camera-space UI (the back button and the furniture panel with its
-// button, delete tool and room-full sign), the scene globals with the touch router, the overlay,
-// the lobby and two floors as wide as the screen (Left x -8.9, Right x 8.9 with the floor line at
-// y -3), each with its registry, "DropPoint" at y -1, "Ceiling" at y 5.4 and a "Room" holding a
+// A small "Main" for the panel tests: a 1280 x 720 screen, a main camera of orthographic size 5
+// at z -10 with its masks and a camera-space UI (the back button and the decoration panel with its
+// button, two tabs, an item list masked by its viewport with two pages of "tong" and theme blocks,
+// the arrow, the help carousel, the delete tool and the room-full sign), the scene globals with the touch
+// router, the overlay, the lobby and four floors as wide as the screen (Left x -8.9, Right x 8.9 with the
+// floor line at y -3), each with its registry, "DropPoint" at y -1, "Ceiling" at y 5.4 and a "Room" holding a
 // "Corner". Switches go through the real overlay (no interstitial). Runs at 50 frames a second.
 //
 // The piece templates are fixtures under "Furniture/": a bed (bedroom_ins_01, standing, 2 x 1 with

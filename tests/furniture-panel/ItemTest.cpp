@@ -346,8 +346,8 @@ TEST_F(Items, AnItemWithoutASiteOrATemplateSpawnsNothing) {
         EXPECT_EQ(logged.count(), 1);
         EXPECT_TRUE(w().pieces(SceneNameType::Floor1).empty());
     }
-    tt::BanshiItem_Furniture* noTemplate = item(furnitureType::bedroom_tong_07);
-    noTemplate->UnlockThis(false);
+    // A member with no template, in the fixture or shipped.
+    tt::BanshiItem_Furniture* noTemplate = item(furnitureType::bedroom_tong_06);
     {
         LogCount logged("no template");
         dragItem(noTemplate, -150);

@@ -61,6 +61,8 @@ TEST(Outline, OneBuildPerTypeOwnedByTheTemplateFreedInTheLobbyAndBuiltAgain) {
     ASSERT_EQ(beds.size(), 2u);
     ASSERT_TRUE(beds[0]->border && beds[1]->border);
     std::weak_ptr<eng::Texture> built = beds[0]->border->sprite()->texture();
+    EXPECT_EQ(built.lock()->width(), 240) << "2 x 1 units and the margins";
+    EXPECT_EQ(built.lock()->height(), 140);
     EXPECT_EQ(beds[1]->border->sprite()->texture(), built.lock()) << "the second piece copies the first's";
     EXPECT_EQ(beds[0]->createTexture->tmp.lock(), built.lock());
     w.goBack();
