@@ -9,6 +9,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectMask2D.h"
 
 namespace eng {
 
@@ -17,18 +18,18 @@ ColliderPick ColliderMessages::pick(const Camera& camera, const Vector2& screen)
     const int mask = camera.cullingMask() & Physics::DefaultRaycastLayers;
     const float reach = camera.farClipPlane() - camera.nearClipPlane();
     const Ray ray = camera.screenPointToRay(screen);
-    RaycastHit hit3;
-    if (Physics::raycast(ray, hit3, reach, mask)) {
-        best.collider = Handle<Component>(hit3.collider.get());
-        best.object = hit3.gameObject();
-        best.distance = hit3.distance;
-    }
-    const RaycastHit2D hit2 = Physics2D::getRayIntersection(ray, reach, mask);
-    if (hit2 && (!best || hit2.distance < best.distance)) {
-        best.collider = Handle<Component>(hit2.collider.get());
-        best.object = hit2.gameObject();
-        best.distance = hit2.distance;
-    }
+    // Colliders under a UI mask that leaves the point out are not there for the pointer.
+    auto consider = [&](Component* collider, GameObject* object, float distance) {
+        if (!collider || !object || (best && distance >= best.distance)) return;
+        if (!RectMask2D::passes(*object, screen)) return;
+        best.collider = Handle<Component>(collider);
+        best.object = Handle<GameObject>(object);
+        best.distance = distance;
+    };
+    for (const RaycastHit& hit : Physics::raycastAll(ray, reach, mask))
+        consider(hit.collider.get(), hit.gameObject(), hit.distance);
+    for (const RaycastHit2D& hit : Physics2D::getRayIntersectionAll(ray, reach, mask))
+        consider(hit.collider.get(), hit.gameObject(), hit.distance);
     return best;
 }
 

@@ -10,8 +10,9 @@
 // "Under the pointer" is the front-most collider seen through the cameras that contain the
 // point, highest depth first: a hit in a higher camera wins; within one camera the nearest hit
 // along the ray, 3D and 2D colliders alike (2D ones at their transform's depth). The
-// ignore-ray-cast layer and layers outside a camera's culling mask are not hit. The UI does not
-// filter these messages.
+// ignore-ray-cast layer and layers outside a camera's culling mask are not hit, nor are colliders
+// below a UI mask (RectMask2D) that leaves the point out. The UI does not otherwise filter these
+// messages.
 //
 // A message goes to every behaviour on the object, in component order, also to disabled
 // behaviours (as mainstream engines send these messages); never to a disabled collider or an

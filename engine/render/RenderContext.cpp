@@ -228,6 +228,22 @@ void RenderContext::drawQuad(const QuadDraw& q, const WorldClip& clip) {
         }
 }
 
+void RenderContext::drawQuadInPixels(const QuadDraw& q, const Rect& pixels) {
+    const int x0 = std::max(clip_[0], static_cast<int>(std::lround(pixels.x)));
+    const int y0 = std::max(clip_[1], static_cast<int>(std::lround(pixels.y)));
+    const int x1 = std::min(clip_[2], static_cast<int>(std::lround(pixels.x + pixels.width)));
+    const int y1 = std::min(clip_[3], static_cast<int>(std::lround(pixels.y + pixels.height)));
+    if (x1 <= x0 || y1 <= y0) return;
+    const int th = device_.targetHeight();
+    const SDL_Rect cut{x0, th - y1, x1 - x0, y1 - y0};
+    device_.setClip(&cut);
+    drawQuad(q);
+    // Back to the viewport's own clip.
+    const bool whole = clip_[0] == 0 && clip_[1] == 0 && clip_[2] == device_.targetWidth() && clip_[3] == th;
+    const SDL_Rect viewport{clip_[0], th - clip_[3], clip_[2] - clip_[0], clip_[3] - clip_[1]};
+    device_.setClip(whole ? nullptr : &viewport);
+}
+
 void RenderContext::drawSegment(const Vector3& wa, const Vector3& wb, float widthA, float widthB,
                                 const Color& ca, const Color& cb) {
     const Matrix4& m = worldToPixel_;

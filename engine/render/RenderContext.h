@@ -48,6 +48,8 @@ public:
 
     // The quad's texture times its tint; with a clip, only the part of it the clip keeps.
     void drawQuad(const QuadDraw& quad, const WorldClip& clip = {});
+    // The quad cut to a target-pixel rect (y up) as well as the viewport (a UI mask's window).
+    void drawQuadInPixels(const QuadDraw& quad, const Rect& pixels);
     // A segment between two world points, its width (world units) and colour running from a to b.
     void drawSegment(const Vector3& a, const Vector3& b, float widthA, float widthB, const Color& colourA,
                      const Color& colourB);

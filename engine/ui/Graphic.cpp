@@ -1,8 +1,10 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/RenderContext.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 
 namespace eng {
@@ -18,6 +20,7 @@ RectTransform* Graphic::rectTransform() const {
 bool Graphic::raycast(const Vector2& screen, const Camera* camera, Vector3& worldPoint) const {
     const RectTransform* rect = rectTransform();
     if (!rect || !rect->containsScreenPoint(screen, camera)) return false;
+    if (!RectMask2D::passes(*gameObject(), screen)) return false;
     return rect->screenPointToWorldPoint(screen, camera, worldPoint);
 }
 
@@ -28,6 +31,13 @@ Bounds Graphic::bounds() const {
     Bounds b(corners[0], Vector3(0.0f));
     for (const Vector3& c : corners) b.encapsulate(c);
     return b;
+}
+
+void Graphic::drawMasked(RenderContext& context, const QuadDraw& quad) const {
+    if (const std::optional<Rect> clip = RectMask2D::pixelClip(*gameObject(), context))
+        context.drawQuadInPixels(quad, *clip);
+    else
+        context.drawQuad(quad);
 }
 
 void Graphic::takeSorting(int layerId, int order) {

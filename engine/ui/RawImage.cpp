@@ -28,7 +28,7 @@ void RawImage::render(RenderContext& context) {
     quad.uv = uvRect_;
     quad.texture = texture_.get();
     quad.tint = drawColor();
-    context.drawQuad(quad);
+    drawMasked(context, quad);
 }
 
 }  // namespace eng

@@ -75,7 +75,7 @@ void Text::render(RenderContext& context) {
     quad.local = r;
     quad.texture = texture_.get();
     quad.tint = tint_;
-    context.drawQuad(quad);
+    drawMasked(context, quad);
 }
 
 }  // namespace eng

@@ -83,7 +83,7 @@ void UIImage::render(RenderContext& context) {
     if (quad.local.width <= 0 || quad.local.height <= 0) return;
     quad.texture = sprite_ ? sprite_->texture().get() : nullptr;
     quad.tint = drawColor();
-    context.drawQuad(quad);
+    drawMasked(context, quad);
 }
 
 }  // namespace eng

@@ -206,7 +206,7 @@ json FurnitureWorld::smallMain() {
          {uiElement("Furniture_Btn", {1, 1}, {-180, -120}, {140, 140}, json::array({{{"type", "Button"}}})),
           uiElement("DelTool", {0, 0.5}, {-78, 0}, {140, 140}, json::array({{{"type", "FurnitureDel"}}})),
           roomFull}}};
-    json backButton = uiElement("Back_Btn", {0, 1}, {180, -120}, {140, 140},
+    json backButton = uiElement("Back_Btn", {0, 1}, {180, -78}, {140, 140},
                                 json::array({{{"type", "Button"}}, {{"type", "Back_Btn"}}}));
     json ui = {{"name", "MyUI"},
                {"components",

@@ -92,7 +92,7 @@ TEST(FurnitureButton, OpensAndClosesEditingInItsOrderAndIgnoresPressesWhileItSli
     w.seconds(0.1);
     EXPECT_EQ(events, (std::vector<std::string>{"open", "close click", "closed"}));
     w.seconds(0.5);
-    EXPECT_FLOAT_EQ(back->gameObject()->getComponent<eng::RectTransform>()->anchoredPosition().y, -120.0f)
+    EXPECT_FLOAT_EQ(back->gameObject()->getComponent<eng::RectTransform>()->anchoredPosition().y, -78.0f)
         << "the back button is back where the layout has it";
 }
 

@@ -316,7 +316,7 @@ TEST_F(Editing, OutlinesAreFreedInTheLobbyAndBuiltHiddenOnReturn) {
     ASSERT_TRUE(bed->border);
     w.goBack();
     EXPECT_FALSE(bed->border);
-    EXPECT_FALSE(bed->createTexture->tmp);
+    EXPECT_TRUE(bed->createTexture->tmp.expired());
     EXPECT_FALSE(tt::FurnitureGlobal::Instance()->furnitureBorder.count(kBed));
     w.goIn(SceneNameType::Floor1);
     ASSERT_TRUE(bed->border);

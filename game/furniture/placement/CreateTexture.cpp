@@ -7,6 +7,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "game/furniture/persistence/FurnitureCatalogue.h"
 #include "game/furniture/placement/Furniture.h"
@@ -61,24 +63,45 @@ bool CreateTexture::SpriteUnion(eng::Rect& out) const {
     return any;
 }
 
-std::shared_ptr<eng::Texture> CreateTexture::DrawBorderTexture(float width, float height) {
-    const int w = static_cast<int>(width * kPixelsPerUnit) + 2 * kMarginPixels;
-    const int h = static_cast<int>(height * kPixelsPerUnit) + 2 * kMarginPixels;
+std::shared_ptr<eng::Texture> CreateTexture::DrawBorderTexture(const eng::Rect& area) const {
+    const int w = static_cast<int>(area.width * kPixelsPerUnit) + 2 * kMarginPixels;
+    const int h = static_cast<int>(area.height * kPixelsPerUnit) + 2 * kMarginPixels;
     auto texture = eng::Texture::create(std::max(w, 1), std::max(h, 1), eng::Color::clear);
-    // A band round the union, opaque at the union's edge and fading outwards over the line width,
-    // so the outline material's threshold decides how thick the line looks (and the red one pulses).
-    const float x0 = kMarginPixels, y0 = kMarginPixels;
-    const float x1 = static_cast<float>(w - kMarginPixels), y1 = static_cast<float>(h - kMarginPixels);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const float px = x + 0.5f, py = y + 0.5f;
-            const float dx = std::max({x0 - px, 0.0f, px - x1});
-            const float dy = std::max({y0 - py, 0.0f, py - y1});
-            if (dx == 0 && dy == 0) continue;  // inside the union: the piece shows
-            const float d = std::sqrt(dx * dx + dy * dy);
-            if (d > kLinePixels) continue;
-            texture->setPixel(x, y, eng::Color(1, 1, 1, 1.0f - d / kLinePixels));
-        }
+
+    // Silhouette: each sprite's picture at its place inside the union.
+    auto combine = eng::Material::create("LM/CombineTexture");
+    combine->setFloat("_Mw", static_cast<float>(texture->width()));
+    combine->setFloat("_Mh", static_cast<float>(texture->height()));
+    for (const auto& handle : sprs) {
+        const eng::SpriteRenderer* renderer = handle.get();
+        if (!renderer || !renderer->sprite()) continue;
+        const eng::Sprite& sprite = *renderer->sprite();
+        const std::shared_ptr<eng::Texture>& picture = sprite.texture();
+        if (!picture) continue;
+        const eng::Bounds b = renderer->bounds();
+        const eng::Rect r = sprite.rect();
+        combine->setTexture("_SecTex", picture);
+        combine->setFloat(
+            "_Tx",
+            static_cast<float>(static_cast<int>((b.min().x - area.xMin()) * kPixelsPerUnit) + kMarginPixels));
+        combine->setFloat(
+            "_Ty",
+            static_cast<float>(static_cast<int>((b.min().y - area.yMin()) * kPixelsPerUnit) + kMarginPixels));
+        combine->setFloat("_Sx", r.x);
+        combine->setFloat("_Sy", r.y);
+        combine->setFloat("_Sw", r.width);
+        combine->setFloat("_Sh", r.height);
+        combine->setFloat("_STw", static_cast<float>(picture->width()));
+        combine->setFloat("_STh", static_cast<float>(picture->height()));
+        eng::Graphics::blit(texture.get(), *texture, combine.get());
+    }
+
+    // The silhouette becomes a line round it.
+    auto outline = eng::Material::create("Sprites/SpriteOutline");
+    outline->setFloat("_MaxLineWidth", static_cast<float>(kLinePixels));
+    eng::Texture line(texture->width(), texture->height(), eng::Color::clear);
+    eng::Graphics::blit(texture.get(), line, outline.get());
+    texture->setImage(line.image());
     texture->apply();
     return texture;
 }
@@ -88,7 +111,7 @@ eng::GameObject* CreateTexture::BuildTemplate() {
     eng::Rect area;
     if (!piece || !SpriteUnion(area)) return nullptr;
     FurnitureGlobal* global = FurnitureGlobal::Instance();
-    auto texture = DrawBorderTexture(area.width, area.height);
+    auto texture = DrawBorderTexture(area);
     const float scale = piece->transform()->lossyScale().x;
     const float pixelsPerUnit = kPixelsPerUnit * (scale != 0 ? std::fabs(scale) : 1.0f);
     auto sprite = eng::Sprite::create(
@@ -134,7 +157,7 @@ void CreateTexture::CreateBorder() {
     if (!copy) return;
     auto* renderer = copy->getComponent<eng::SpriteRenderer>();
     piece->border = renderer;
-    if (!tmp && renderer->sprite()) tmp = renderer->sprite()->texture();
+    if (tmp.expired() && renderer->sprite()) tmp = renderer->sprite()->texture();
     copy->setActive(true);
 }
 

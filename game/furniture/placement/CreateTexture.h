@@ -1,9 +1,10 @@
 #pragma once
 // Builds a furniture piece's outline: a child "border" drawn behind the piece's sprites (order
-// -20) around the union of those sprites, with a margin of 20 pixels at 100 pixels per unit. The
-// outline of a type is built once and kept as a template on the editing state; every piece of the
-// type copies it. This form draws a soft-edged rectangle round the union; the outline material
-// turns its edge into the white, yellow or red line.
+// -20) around the union of those sprites, with a margin of 20 pixels at 100 pixels per unit: the
+// sprites are combined into a silhouette and the silhouette becomes a line that follows it. The
+// outline of a type is built once and kept as a template on the editing state, which owns its
+// texture; every piece of the type copies it and only looks at the texture. The outline material
+// turns the line into the white, yellow or red outline.
 #include <memory>
 #include <vector>
 
@@ -32,18 +33,19 @@ public:
     eng::Color clearColor{0, 0, 0, 0};
     std::vector<eng::Handle<eng::SpriteRenderer>> sprs;
     eng::Handle<Furniture> furniture;
-    std::shared_ptr<eng::Texture> tmp;
+    // The outline texture this piece shows; the type's template owns it.
+    std::weak_ptr<eng::Texture> tmp;
 
     void Init();
     // Gives the piece its outline, from the type's template when there is one.
     void CreateBorder();
-    // Lets go of this piece's outline texture.
+    // Forgets this piece's outline texture (the type's template frees it).
     void DestroyBorder() { tmp.reset(); }
 
     // The union of the sprites' world rectangles; false when there is no sprite.
     bool SpriteUnion(eng::Rect& out) const;
-    // The outline picture for a union of `width` x `height` world units.
-    static std::shared_ptr<eng::Texture> DrawBorderTexture(float width, float height);
+    // The outline picture of the sprites over the union `area` (world units).
+    std::shared_ptr<eng::Texture> DrawBorderTexture(const eng::Rect& area) const;
 
     static void reflect(eng::FieldTable<CreateTexture>& t) { t.field("sprs", &CreateTexture::sprs); }
 
