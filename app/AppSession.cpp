@@ -19,6 +19,7 @@
 #include "engine/render/Screen.h"
 #include "engine/services/DataPaths.h"
 #include "engine/services/PlatformInfo.h"
+#include "engine/services/UrlOpener.h"
 #include "game/promo/ads/AdvertService.h"
 
 namespace app {
@@ -54,6 +55,9 @@ AppSession::AppSession(Options options, std::unique_ptr<eng::Clock> clock) : opt
     if (!options_.dataDir.empty()) eng::DataPaths::setDataDir(options_.dataDir);
     if (!options_.language.empty())
         eng::PlatformInfo::setLanguageOverride(eng::PlatformInfo::parseLanguage(options_.language));
+    eng::PlatformInfo::setActAsPhone(options_.actAsPhone);
+    // A headless run has nobody to look at a browser or a store: links are only logged.
+    eng::UrlOpener::setSystemOpener(!options_.headless);
     eng::Screen::setSize(options_.width, options_.height);
     engine_ = std::make_unique<eng::Engine>(std::move(clock));
     // First of the engine's services, so it is the last to go and hears the others' last lines.

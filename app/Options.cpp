@@ -62,6 +62,8 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
             o.fullscreen = true;
         } else if (arg == "--log") {
             o.log = true;
+        } else if (arg == "--act-as-phone") {
+            o.actAsPhone = true;
         } else if (arg == "--data-dir") {
             if (!take(o.dataDir)) return std::nullopt;
         } else if (arg == "--content-dir") {
@@ -143,6 +145,8 @@ std::string Options::helpText() {
            "  --window WxH         window or picture size (default 1280x720)\n"
            "  --fullscreen         start in fullscreen (F11 toggles)\n"
            "  --log                print the debug log (off by default)\n"
+           "  --act-as-phone       take the phone's code paths (dialogs, store intents), served\n"
+           "                       by the desktop's stand-ins\n"
            "  --seed N             seed of the random numbers, for repeatable runs\n"
            "  --version            the program's version\n"
            "  --help               this text\n";

@@ -17,6 +17,7 @@ struct Options {
     bool headless = false;
     bool fullscreen = false;
     bool log = false;
+    bool actAsPhone = false;  // --act-as-phone: the phone code paths, served by the stand-ins
     bool help = false;
     bool version = false;
     std::optional<long> frames;     // --frames N

@@ -20,6 +20,7 @@ namespace {
 struct OpenerState {
     std::mutex mutex;
     UrlOpener::Backend backend;
+    bool systemOpener = true;
 };
 
 OpenerState& state() {
@@ -57,9 +58,15 @@ bool UrlOpener::open(std::string_view url, std::initializer_list<std::string_vie
         return false;
     }
     Backend backend;
+    bool system = true;
     {
         std::lock_guard lock(state().mutex);
         backend = state().backend;
+        system = state().systemOpener;
+    }
+    if (!backend && !system) {
+        Log::info("link: " + link);
+        return true;
     }
     bool ok = backend ? backend(link) : sdlBackend(link);
     if (ok)
@@ -72,6 +79,16 @@ bool UrlOpener::open(std::string_view url, std::initializer_list<std::string_vie
 void UrlOpener::setBackend(Backend backend) {
     std::lock_guard lock(state().mutex);
     state().backend = std::move(backend);
+}
+
+void UrlOpener::setSystemOpener(bool on) {
+    std::lock_guard lock(state().mutex);
+    state().systemOpener = on;
+}
+
+bool UrlOpener::systemOpener() {
+    std::lock_guard lock(state().mutex);
+    return state().systemOpener;
 }
 
 bool UrlOpener::sdlBackend(const std::string& url) {

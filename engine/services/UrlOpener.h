@@ -1,7 +1,8 @@
 #pragma once
 // Opens links in the system's browser or store app. Never through a shell: SDL's opener by
 // default, or a program started with an argument vector. The caller names the schemes it allows;
-// every link opened or refused is logged.
+// every link opened or refused is logged. Runs that nobody watches (the headless runner, test
+// worlds) switch the system's opener off: an allowed link is then only logged as "link: " + link.
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -21,8 +22,13 @@ public:
     // The scheme in lower case, or empty when the link has none.
     static std::string schemeOf(std::string_view url);
 
-    // Tests and the headless runner inject their own; an empty backend restores SDL's opener.
+    // Tests inject their own; an empty backend restores the default (SDL's opener, or the log
+    // line when the system's opener is off).
     static void setBackend(Backend backend);
+    // Off: no link reaches the system; each allowed link is logged as "link: " + link and counts
+    // as handed over. On by default.
+    static void setSystemOpener(bool on);
+    static bool systemOpener();
     static bool sdlBackend(const std::string& url);
     // Starts `program url` (argument vector, no shell) and reaps it in the background.
     static Backend programBackend(std::string program);

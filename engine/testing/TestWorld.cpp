@@ -2,10 +2,13 @@
 
 #include "engine/assets/SceneFiles.h"
 #include "engine/core/Log.h"
+#include "engine/services/UrlOpener.h"
 
 namespace eng {
 
 TestWorld::TestWorld(double step, bool appStartupHooks) {
+    // A test never hands a link to the system: links the app opens are logged instead.
+    UrlOpener::setSystemOpener(false);
     auto clock = std::make_unique<FixedClock>(step);
     clock_ = clock.get();
     engine_ = std::make_unique<Engine>(std::move(clock), EngineOptions{appStartupHooks});

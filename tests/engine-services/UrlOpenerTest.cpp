@@ -61,5 +61,30 @@ TEST(UrlOpener, ProgramBackendPassesTheLinkAsOneArgument) {
     ::unsetenv("RECORD_ARGS_TO");
 }
 
+// With the system's opener off (headless runs, test worlds) an allowed link is only logged; a
+// refused one is refused as before, and an injected backend still gets the link.
+TEST(UrlOpener, WithTheSystemOpenerOffLinksAreOnlyLogged) {
+    BackendGuard guard;
+    const bool before = UrlOpener::systemOpener();
+    UrlOpener::setSystemOpener(false);
+    UrlOpener::setBackend({});
+    {
+        LogCapture log;
+        EXPECT_TRUE(UrlOpener::open("market://details?id=com.toytower.app", {"market"}));
+        EXPECT_TRUE(log.contains("link: market://details?id=com.toytower.app"));
+        EXPECT_FALSE(UrlOpener::open("file:///etc/passwd", {"market"}));
+        EXPECT_TRUE(log.contains("link refused"));
+        EXPECT_FALSE(log.contains("link: file"));
+    }
+    std::vector<std::string> opened;
+    UrlOpener::setBackend([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    EXPECT_TRUE(UrlOpener::open("https://example.org/", {"https"}));
+    EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/"});
+    UrlOpener::setSystemOpener(before);
+}
+
 }  // namespace
 }  // namespace eng
