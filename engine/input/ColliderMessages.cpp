@@ -9,6 +9,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectMask2D.h"
 
 namespace eng {
 
@@ -17,17 +18,23 @@ ColliderPick ColliderMessages::pick(const Camera& camera, const Vector2& screen)
     const int mask = camera.cullingMask() & Physics::DefaultRaycastLayers;
     const float reach = camera.farClipPlane() - camera.nearClipPlane();
     const Ray ray = camera.screenPointToRay(screen);
-    RaycastHit hit3;
-    if (Physics::raycast(ray, hit3, reach, mask)) {
+    // Hits come nearest first; one under a UI mask that cuts this point away is looked through.
+    for (const RaycastHit& hit3 : Physics::raycastAll(ray, reach, mask)) {
+        GameObject* object = hit3.gameObject();
+        if (!object || !RectMask2D::passes(*object, screen)) continue;
         best.collider = Handle<Component>(hit3.collider.get());
-        best.object = hit3.gameObject();
+        best.object = object;
         best.distance = hit3.distance;
+        break;
     }
-    const RaycastHit2D hit2 = Physics2D::getRayIntersection(ray, reach, mask);
-    if (hit2 && (!best || hit2.distance < best.distance)) {
+    for (const RaycastHit2D& hit2 : Physics2D::getRayIntersectionAll(ray, reach, mask)) {
+        if (best && hit2.distance >= best.distance) break;
+        GameObject* object = hit2.gameObject();
+        if (!object || !RectMask2D::passes(*object, screen)) continue;
         best.collider = Handle<Component>(hit2.collider.get());
-        best.object = hit2.gameObject();
+        best.object = object;
         best.distance = hit2.distance;
+        break;
     }
     return best;
 }

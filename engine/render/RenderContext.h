@@ -28,6 +28,13 @@ public:
     int clipY0() const { return clip_[1]; }
     int clipX1() const { return clip_[2]; }
     int clipY1() const { return clip_[3]; }
+    // Narrows (or widens back) the clip rect; masks set it around the draws they clip.
+    void setClip(int x0, int y0, int x1, int y1) {
+        clip_[0] = x0;
+        clip_[1] = y0;
+        clip_[2] = x1;
+        clip_[3] = y1;
+    }
     double time() const { return time_; }
 
 private:

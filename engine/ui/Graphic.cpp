@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 
 namespace eng {
@@ -18,6 +19,7 @@ RectTransform* Graphic::rectTransform() const {
 bool Graphic::raycast(const Vector2& screen, const Camera* camera, Vector3& worldPoint) const {
     const RectTransform* rect = rectTransform();
     if (!rect || !rect->containsScreenPoint(screen, camera)) return false;
+    if (!RectMask2D::passes(*gameObject(), screen)) return false;
     return rect->screenPointToWorldPoint(screen, camera, worldPoint);
 }
 

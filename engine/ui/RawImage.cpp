@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Raster.h"
 #include "engine/render/RenderContext.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 
 namespace eng {
@@ -23,6 +24,8 @@ void RawImage::setNativeSize() {
 void RawImage::render(RenderContext& context) {
     const RectTransform* rect = rectTransform();
     if (!rect || !drawsFor(context.camera())) return;
+    const MaskClip clip(*gameObject(), context);
+    if (clip.empty()) return;
     QuadDraw quad;
     quad.localToWorld = transform()->localToWorldMatrix();
     quad.local = rect->rect();

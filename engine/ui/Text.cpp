@@ -6,6 +6,7 @@
 #include "engine/render/RenderContext.h"
 #include "engine/render/TextMarkup.h"
 #include "engine/render/TextRasterizer.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 
 namespace eng {
@@ -67,6 +68,8 @@ Rect Text::textRect() {
 
 void Text::render(RenderContext& context) {
     if (!drawsFor(context.camera())) return;
+    const MaskClip clip(*gameObject(), context);
+    if (clip.empty()) return;
     const Rect r = textRect();
     if (r.width <= 0 || r.height <= 0) return;
     QuadDraw quad;

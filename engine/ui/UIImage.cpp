@@ -6,6 +6,7 @@
 #include "engine/render/Raster.h"
 #include "engine/render/RenderContext.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 
 namespace eng {
@@ -16,8 +17,9 @@ ComponentRegistration<UIImage> registration("Image");
 
 void UIImage::reflect(FieldTable<UIImage>& t) {
     reflectGraphic(t);
+    // "type" names the component in scene data, so the image's own type goes by another name.
     t.field("sprite", &UIImage::sprite_)
-        .field("type", &UIImage::type_)
+        .field("imageType", &UIImage::type_)
         .field("fillMethod", &UIImage::fillMethod_)
         .field("fillAmount", &UIImage::fillAmount_)
         .field("fillOrigin", &UIImage::fillOrigin_)
@@ -78,6 +80,8 @@ Rect UIImage::drawnRect(Rect* uvOut) const {
 
 void UIImage::render(RenderContext& context) {
     if (!drawsFor(context.camera())) return;
+    const MaskClip clip(*gameObject(), context);
+    if (clip.empty()) return;
     QuadDraw quad;
     quad.localToWorld = transform()->localToWorldMatrix();
     quad.local = drawnRect(&quad.uv);
