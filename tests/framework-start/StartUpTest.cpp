@@ -66,7 +66,8 @@ TEST(StartUp, CrossPromotionTextsAreLoggedWhileTheStartScreenLivesOnly) {
     tt::CPNSData::OnLogEvent().raise("before the start screen starts");
     w.step();
     ASSERT_TRUE(StartWorld::waitForAnalytics());
-    EXPECT_EQ(tt::CPNSData::OnLogEvent().handlerCount(), 1u);
+    // The start screen's handler and the cross-promotion manager's own debug line.
+    EXPECT_EQ(tt::CPNSData::OnLogEvent().handlerCount(), 2u);
     tt::CPNSData::OnLogEvent().raise("热门推荐按钮点击次数");
     EXPECT_EQ(loggedEvents(), std::vector<std::string>{"热门推荐按钮点击次数"});
 
@@ -74,7 +75,7 @@ TEST(StartUp, CrossPromotionTextsAreLoggedWhileTheStartScreenLivesOnly) {
     w.world().engine().scenes().loadScene("Loading");
     w.step();
     EXPECT_EQ(w.find("Main Camera"), nullptr);
-    EXPECT_EQ(tt::CPNSData::OnLogEvent().handlerCount(), 0u);
+    EXPECT_EQ(tt::CPNSData::OnLogEvent().handlerCount(), 1u) << "only the manager's, which stays";
     tt::CPNSData::OnLogEvent().raise("after the start screen");
     EXPECT_EQ(loggedEvents().size(), 1u);
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The app's identifiers: its id on the iOS store and one advert unit per advert kind. They are
-// settings, read from the content file Config/MyID.json; a missing or broken file leaves every
-// identifier empty (logged), which the advert layer treats as "no advert".
+// The app's identifiers: its id on the iOS store, one advert unit per advert kind and the hosts of
+// the maker's promotion servers. They are settings, read from the content file Config/MyID.json; a
+// missing or broken file leaves every identifier empty (logged), which the advert layer treats as
+// "no advert" and the promotion layer as "no server" (nothing is requested).
 #include <string>
 
 namespace tt {
@@ -16,6 +17,11 @@ struct MyID {
     std::string Ad_splash;
     std::string Ad_open;
     std::string Ad_rewardedInterstitial;
+    // Scheme and host of each promotion server ("https://promo.example.com"), without a path.
+    std::string Promo_cpHost;
+    std::string Promo_loadingHost;
+    std::string Promo_moreAppsHost;
+    std::string Promo_feedHost;
 
     template <class F>
     void fields(F& f) {
@@ -28,6 +34,10 @@ struct MyID {
         f("Ad_splash", Ad_splash);
         f("Ad_open", Ad_open);
         f("Ad_rewardedInterstitial", Ad_rewardedInterstitial);
+        f("Promo_cpHost", Promo_cpHost);
+        f("Promo_loadingHost", Promo_loadingHost);
+        f("Promo_moreAppsHost", Promo_moreAppsHost);
+        f("Promo_feedHost", Promo_feedHost);
     }
 
     // Reads the record from JSON text; keys the text lacks stay empty. False (logged) when the

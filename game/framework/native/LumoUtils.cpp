@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/services/PlatformInfo.h"
+#include "engine/services/UrlOpener.h"
 #include "game/framework/native/LumoUtilsClient.h"
 
 namespace tt {
@@ -75,7 +76,16 @@ void LumoUtils::SavePhoto(const std::string& imgUrl) {
 }
 
 void LumoUtils::OpenInStore(const std::string& link) {
-    forward("OpenInStore", [&](auto& c) { c.OpenStore(link); });
+    // The client's OpenStore makes no Java call either: every platform opens the link through the
+    // engine's URL opener, store and web schemes only.
+    if (link.empty()) {
+        eng::Log::info("LumoUtils.OpenInStore: no link; nothing is opened");
+        return;
+    }
+    if (auto c = client())
+        c->OpenStore(link);
+    else
+        eng::UrlOpener::open(link, {"market", "https", "http", "itms-apps"});
 }
 
 bool LumoUtils::UsesChineseTexts() {
