@@ -4,9 +4,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/PromoDemoServer.h"
 #include "app/ReasonCapture.h"
-#include "app/ScreenObjects.h"
 #include "app/SceneSwitchLog.h"
+#include "app/ScreenObjects.h"
 #include "app/ScriptRunner.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneFiles.h"
@@ -21,6 +22,7 @@
 #include "engine/services/PlatformInfo.h"
 #include "engine/services/UrlOpener.h"
 #include "game/promo/ads/AdvertService.h"
+#include "game/promo/crosspromo/PromoHosts.h"
 
 namespace app {
 namespace {
@@ -74,6 +76,7 @@ AppSession::AppSession(Options options, std::unique_ptr<eng::Clock> clock) : opt
 
 AppSession::~AppSession() {
     script_.reset();
+    promoServer_.reset();
     switchLog_.reset();
     engine_.reset();
 }
@@ -86,6 +89,12 @@ std::string AppSession::defaultScene() {
 }
 
 bool AppSession::start(std::string& error) {
+    if (options_.promoDemo) {
+        promoServer_ = std::make_unique<PromoDemoServer>(eng::Resources::contentRoot() / "Promo");
+        if (!promoServer_->start(options_.promoPort.value_or(PromoDemoServer::kDefaultPort), error))
+            return false;
+        tt::PromoHosts::SetDemoServer(promoServer_->baseUrl());
+    }
     const std::string scene = options_.scene.empty() ? defaultScene() : options_.scene;
     if (!engine_->scenes().sceneExists(scene)) {
         error = "there is no scene '" + scene + "' in " + (eng::Resources::contentRoot() / "scenes").string();
@@ -112,6 +121,7 @@ bool AppSession::start(std::string& error) {
 }
 
 void AppSession::frame(const std::function<eng::Image()>& capture) {
+    if (promoServer_) promoServer_->flushLog();
     if (script_) script_->update(*engine_);
     engine_->step();
     ++frames_;

@@ -64,6 +64,16 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
             o.log = true;
         } else if (arg == "--act-as-phone") {
             o.actAsPhone = true;
+        } else if (arg == "--promo-demo") {
+            o.promoDemo = true;
+        } else if (arg == "--promo-port") {
+            if (!take(v)) return std::nullopt;
+            int port = 0;
+            if (!parseNumber(v, port) || port < 1 || port > 65535) {
+                error = "--promo-port needs a port number from 1 to 65535, got '" + v + "'";
+                return std::nullopt;
+            }
+            o.promoPort = port;
         } else if (arg == "--data-dir") {
             if (!take(o.dataDir)) return std::nullopt;
         } else if (arg == "--content-dir") {
@@ -147,6 +157,9 @@ std::string Options::helpText() {
            "  --log                print the debug log (off by default)\n"
            "  --act-as-phone       take the phone's code paths (dialogs, store intents), served\n"
            "                       by the desktop's stand-ins\n"
+           "  --promo-demo         serve the promotion pages from the app's own demo server on\n"
+           "                       127.0.0.1 (content/Promo) instead of the maker's servers\n"
+           "  --promo-port N       the demo server's port (default 47831)\n"
            "  --seed N             seed of the random numbers, for repeatable runs\n"
            "  --version            the program's version\n"
            "  --help               this text\n";
