@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/LoadFailureScreen.h"
 #include "app/PromoDemoServer.h"
 #include "app/ReasonCapture.h"
 #include "app/SceneSwitchLog.h"
@@ -21,6 +22,7 @@
 #include "engine/services/DataPaths.h"
 #include "engine/services/PlatformInfo.h"
 #include "engine/services/UrlOpener.h"
+#include "game/framework/shell/DontDestory.h"
 #include "game/promo/ads/AdvertService.h"
 #include "game/promo/crosspromo/PromoHosts.h"
 
@@ -72,6 +74,7 @@ AppSession::AppSession(Options options, std::unique_ptr<eng::Clock> clock) : opt
     eng::AdvertSdk& adverts = engine_->service<tt::AdvertService>().sdk();
     engine_->service<eng::PlaceholderAdvertView>().attach(
         adverts, options_.headless ? kHeadlessAdvertSeconds : kPlayerAdvertSeconds, options_.headless);
+    engine_->service<eng::PlaceholderAdvertView>().setChinese(tt::DontDestory::Iszh());
 }
 
 AppSession::~AppSession() {
@@ -100,12 +103,10 @@ bool AppSession::start(std::string& error) {
         error = "there is no scene '" + scene + "' in " + (eng::Resources::contentRoot() / "scenes").string();
         return false;
     }
-    {
-        ReasonCapture reason;
-        if (!engine_->scenes().loadSceneNow(scene)) {
-            error = "the scene '" + scene + "' failed to load: " + reason.text();
-            return false;
-        }
+    if (!engine_->scenes().loadSceneNow(scene)) {
+        const auto failure = engine_->scenes().takeLoadFailure();
+        fail(scene, failure ? failure->reason : "unknown reason");
+        return true;
     }
     if (options_.log) switchLog_ = std::make_unique<SceneSwitchLog>();
     if (!options_.script.empty()) {
@@ -120,11 +121,23 @@ bool AppSession::start(std::string& error) {
     return true;
 }
 
+void AppSession::fail(const std::string& scene, const std::string& reason) {
+    if (!failure_.empty()) return;
+    failure_ = "the scene '" + scene + "' cannot be loaded: " + reason;
+    failedAtFrame_ = frames_;
+    ++failures_;
+    eng::Log::error(failure_);
+    std::fprintf(stderr, "toytower: %s\n", failure_.c_str());
+    script_.reset();  // its steps aim at a game that is not there
+    LoadFailureScreen::show(*engine_, reason);
+}
+
 void AppSession::frame(const std::function<eng::Image()>& capture) {
     if (promoServer_) promoServer_->flushLog();
     if (script_) script_->update(*engine_);
     engine_->step();
     ++frames_;
+    if (auto failure = engine_->scenes().takeLoadFailure()) fail(failure->scene, failure->reason);
     if (pendingShots_.empty()) return;
     const eng::Image picture = capture();
     for (const std::string& name : pendingShots_) writeScreenshot(name, picture);
@@ -170,6 +183,8 @@ int AppSession::finish() {
 
 bool AppSession::finished() const {
     if (engine_->exitRequested() || engine_->hasQuit()) return true;
+    // Headless, the run ends once the message has been drawn; the player shows it until closed.
+    if (!failure_.empty() && options_.headless) return frames_ > failedAtFrame_;
     if (options_.frames && frames_ >= *options_.frames) return true;
     if (options_.seconds && engine_->time().time() >= *options_.seconds) return true;
     if (script_ && !options_.frames && !options_.seconds) {

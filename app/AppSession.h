@@ -3,6 +3,9 @@
 // seed, data folder, language, scene files), the start scene, the optional input script with its
 // screenshots, the promotion demo server when asked for, and the end condition (frames, seconds,
 // the script's end, or the app asking to quit).
+// A scene that cannot be loaded at all ends the game: its reason is printed, the load failure
+// screen takes its place (the player keeps showing it until the window closes) and the run counts
+// as failed.
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -24,7 +27,9 @@ public:
     AppSession(Options options, std::unique_ptr<eng::Clock> clock);
     ~AppSession();
 
-    // Loads the start scene and the script; false with a message on failure.
+    // Loads the start scene and the script; false with a message when the start scene does not
+    // exist or the script cannot be loaded. A start scene that exists but cannot be built is a
+    // load failure (see failure()), not a false.
     bool start(std::string& error);
     eng::Engine& engine() { return *engine_; }
     const Options& options() const { return options_; }
@@ -41,12 +46,15 @@ public:
     // After the run: prints the script steps that could not run and the screenshots that could
     // not be written, and returns the exit status (0 when there were none, else 1).
     int finish();
+    // Why a scene could not be loaded, or empty while every load went well.
+    const std::string& failure() const { return failure_; }
     // The scene started when none was named: "Start" when its file exists, else "Main".
     static std::string defaultScene();
 
 private:
     // The screen rectangles of the frame's named objects, beside its picture.
     void writeObjects(const std::filesystem::path& picture);
+    void fail(const std::string& scene, const std::string& reason);
 
     Options options_;
     std::unique_ptr<eng::Engine> engine_;
@@ -56,7 +64,9 @@ private:
     std::vector<std::string> pendingShots_;
     std::vector<std::string> problems_;
     long frames_ = 0;
+    long failedAtFrame_ = 0;
     int failures_ = 0;
+    std::string failure_;
 };
 
 }  // namespace app

@@ -30,6 +30,7 @@ int HeadlessRunner::run(const Options& given) {
         session.writeScreenshot(name, capture());
     }
     session.engine().quit();
+    if (!session.failure().empty()) return 2;  // the reason is already printed
     return session.finish();
 }
 

@@ -12,6 +12,10 @@
 namespace app {
 namespace {
 
+// A run asked for by number always ends: at most a week of game time, or of frames at 60 a second.
+constexpr double kMaxSeconds = 7.0 * 24 * 3600;
+constexpr long kMaxFrames = 7L * 24 * 3600 * 60;
+
 template <class T>
 bool parseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
@@ -95,8 +99,9 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
         } else if (arg == "--frames") {
             long n = 0;
             if (!take(v)) return std::nullopt;
-            if (!parseNumber(v, n) || n < 1) {
-                error = "--frames needs a whole number of at least 1, got '" + v + "'";
+            if (!parseNumber(v, n) || n < 1 || n > kMaxFrames) {
+                error = "--frames needs a whole number from 1 to " + std::to_string(kMaxFrames) + ", got '" +
+                        v + "'";
                 return std::nullopt;
             }
             o.frames = n;
@@ -110,8 +115,9 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
             } catch (...) {
                 s = -1;
             }
-            if (!(s > 0)) {
-                error = "--seconds needs a number above 0, got '" + v + "'";
+            if (!(s > 0) || !(s <= kMaxSeconds)) {  // also refuses inf and nan
+                error = "--seconds needs a number above 0 and at most " +
+                        std::to_string(static_cast<long>(kMaxSeconds)) + ", got '" + v + "'";
                 return std::nullopt;
             }
             o.seconds = s;

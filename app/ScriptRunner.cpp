@@ -1,10 +1,9 @@
 #include "app/ScriptRunner.h"
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/services/JsonReader.h"
 
 #if __has_include("engine/input/InputScript.h")
 #include "engine/input/InputScript.h"
@@ -33,6 +32,8 @@ bool ScriptRunner::fullInput() {
 #else
 
 // Waits, screenshots and log lines only, until the input module's script runner is there.
+constexpr std::size_t kMaxScriptBytes = std::size_t{4} << 20;
+
 struct ScriptRunner::Impl {
     struct Step {
         enum Kind { Wait, WaitFrames, Screenshot, LogLine } kind;
@@ -47,9 +48,8 @@ struct ScriptRunner::Impl {
     std::function<void(const std::string&)> handler;
 
     bool load(const std::string& path) {
-        std::ifstream in(path);
-        nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-        if (j.is_discarded()) {
+        nlohmann::json j;
+        if (!eng::JsonReader::parseFile(path, j, "script '" + path + "'", kMaxScriptBytes)) {
             eng::Log::error("script: '" + path + "' is missing or not JSON");
             return false;
         }
@@ -73,7 +73,7 @@ struct ScriptRunner::Impl {
                 step.text = s["log"].get<std::string>();
             } else {
                 eng::Log::error("script: '" + path + "' step " + std::to_string(i) +
-                                " is not supported: " + s.dump());
+                                " is not supported: " + eng::JsonReader::quote(s));
                 return false;
             }
             steps.push_back(step);

@@ -1,6 +1,8 @@
-// Benchmarks of the engine's services: stored-settings writes per second, and the cost of writing
-// and reading back a record of about 100 kB as JSON.
+// Benchmarks of the engine's services: stored-settings writes per second, what a write costs the
+// frame while another program holds the store locked, the cost of writing and reading back a
+// record of about 100 kB as JSON, and of refusing a document nested 100,000 deep.
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -30,6 +32,29 @@ void SettingsWrites(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(SettingsWrites)->Arg(64)->Arg(100 * 1024)->UseRealTime();
+
+// A save record written each frame while another connection holds the write lock: the write waits
+// in memory, and is tried again (briefly) only now and then.
+void SettingsWriteWhileLocked(benchmark::State& state) {
+    auto dir = benchDir();
+    const auto file = dir / "settings.db";
+    { eng::SettingsStore(file).set("data", "old"); }
+    sqlite3* holder = nullptr;
+    sqlite3_open(file.c_str(), &holder);
+    sqlite3_exec(holder, "BEGIN IMMEDIATE; INSERT OR REPLACE INTO settings VALUES ('holder', 'x')", nullptr,
+                 nullptr, nullptr);
+    {
+        eng::Log::setEnabled(false);
+        eng::SettingsStore store(file);
+        const std::string value(static_cast<std::size_t>(state.range(0)), 'v');
+        for (auto _ : state) benchmark::DoNotOptimize(store.set("data", value));
+        state.counters["waiting"] = static_cast<double>(store.pendingWrites());
+        sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(holder);
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(SettingsWriteWhileLocked)->Arg(100 * 1024)->UseRealTime();
 
 struct Piece {
     std::string name;
@@ -83,5 +108,17 @@ void JsonRead100k(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(text.size());
 }
 BENCHMARK(JsonRead100k);
+
+// The whole parse of a hostile document: 200 kB of brackets, cut off at the nesting bound.
+void JsonParseNestedTooDeep(benchmark::State& state) {
+    eng::Log::setEnabled(false);
+    const std::string text = std::string(100000, '[') + std::string(100000, ']');
+    for (auto _ : state) {
+        nlohmann::json out;
+        benchmark::DoNotOptimize(eng::JsonReader::parse(text, out));
+    }
+    state.counters["bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(JsonParseNestedTooDeep);
 
 }  // namespace

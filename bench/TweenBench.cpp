@@ -1,5 +1,6 @@
-// Per-frame cost of the animation runtime: updating 10,000 running tweens (per tween), and
-// advancing and posing 500 playing armatures (per armature).
+// Per-frame cost of the animation runtime: updating 10,000 running tweens (per tween), the same
+// with a frame task waiting for each of them, and advancing and posing 500 playing armatures (per
+// armature).
 #include <benchmark/benchmark.h>
 
 #include "engine/anim/Armature.h"
@@ -30,6 +31,31 @@ void TweenUpdate(benchmark::State& state) {
                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(TweenUpdate)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+class Host : public eng::Behaviour {};
+
+eng::Task waitFor(eng::Tween tween) {
+    co_await tween;
+}
+
+// A frame in which every tween has a task waiting for it: the tween stage plus the task step that
+// looks at each waiting task.
+void TweenUpdateWithWaiters(benchmark::State& state) {
+    const auto count = static_cast<int>(state.range(0));
+    eng::TestWorld world;
+    auto* host = world.add<Host>("Host");
+    for (int i = 0; i < count; ++i) {
+        eng::GameObject* o = world.create("T" + std::to_string(i));
+        eng::Tween t =
+            eng::Tweens::move(o->transform(), eng::Vector3(1, 2, 0), 1.0f).setLoops(-1, eng::LoopType::Yoyo);
+        host->startTask(waitFor(t));
+    }
+    for (auto _ : state) world.step();
+    state.counters["per tween"] =
+        benchmark::Counter(static_cast<double>(count),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(TweenUpdateWithWaiters)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 void ArmatureUpdate(benchmark::State& state) {
     const auto count = static_cast<int>(state.range(0));

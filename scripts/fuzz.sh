@@ -12,7 +12,7 @@ build() {  # name sources...
   local name="$1"; shift
   local target="$out/$name"
   local newest
-  newest="$(ls -t "$@" "$root"/engine/services/*.h | head -1)"
+  newest="$(ls -t "$@" "$root"/engine/services/*.h "$root"/game/framework/save/*.h | head -1)"
   if [ ! -x "$target" ] || [ "$newest" -nt "$target" ]; then
     echo "fuzz: building $name"
     clang++ "${flags[@]}" "$@" -o "$target"
@@ -20,7 +20,10 @@ build() {  # name sources...
 }
 build binary_reader_fuzz "$root/fuzz/BinaryReaderFuzz.cpp" "$root/engine/services/BinaryReader.cpp"
 build json_reader_fuzz "$root/fuzz/JsonReaderFuzz.cpp" "$root/engine/services/JsonReader.cpp" \
-  "$root/engine/core/Log.cpp"
+  "$root/engine/services/Files.cpp" "$root/engine/core/Log.cpp"
+build save_record_fuzz "$root/fuzz/SaveRecordFuzz.cpp" "$root/game/framework/save/MyDataInfo.cpp" \
+  "$root/game/framework/core/SceneNameType.cpp" "$root/engine/services/JsonReader.cpp" \
+  "$root/engine/services/Files.cpp" "$root/engine/core/Log.cpp"
 run() {  # name corpus
   local work="$out/corpus-$1"
   mkdir -p "$work"
@@ -31,4 +34,5 @@ run() {  # name corpus
 }
 run binary_reader_fuzz binary
 run json_reader_fuzz json
+run save_record_fuzz save
 echo "fuzz: no crash"

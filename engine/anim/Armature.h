@@ -1,4 +1,6 @@
 #pragma once
+// anim/: the skeletal-animation runtime: armature data files and this component, which plays them.
+//
 // A skeletal animation on a scene object. On awake it builds one child object per bone (in the
 // bone hierarchy) and one object per slot under its bone, with a SpriteRenderer showing the
 // slot's current display; so drawing and sorting are the sprite renderers' own. Each frame it

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/services/JsonReader.h"
 
 namespace eng {
 namespace {
@@ -73,13 +73,8 @@ struct Reader {
 };
 
 std::shared_ptr<Asset> loadArmature(const std::filesystem::path& file, const std::string& resourcePath) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return nullptr;
-    Json json = Json::parse(in, nullptr, false);
-    if (json.is_discarded()) {
-        Log::error("armature: '" + file.string() + "' is not valid JSON");
-        return nullptr;
-    }
+    Json json;
+    if (!JsonReader::parseFile(file, json, "armature '" + file.string() + "'")) return nullptr;
     std::string error;
     auto data = ArmatureData::parse(json, error);
     if (!data) Log::error("armature: '" + resourcePath + "': " + error);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 
 namespace eng {
 
@@ -32,6 +33,22 @@ GameObject* walk(GameObject* from, const std::string& path) {
     return current;
 }
 
+// Messages carry names and paths from the file: one line each, of a bounded length.
+constexpr std::size_t kMaxMessage = 600;
+
+std::string forLog(std::string message) {
+    for (char& c : message)
+        if (static_cast<unsigned char>(c) < 0x20) c = '?';
+    if (message.size() > kMaxMessage) {
+        message.resize(kMaxMessage);
+        while (!message.empty() && (static_cast<unsigned char>(message.back()) & 0xC0) == 0x80)
+            message.pop_back();
+        if (!message.empty() && (static_cast<unsigned char>(message.back()) & 0x80)) message.pop_back();
+        message += "...";
+    }
+    return message;
+}
+
 }  // namespace
 
 GameObject* BuildScope::resolve(const std::string& path) const {
@@ -54,18 +71,28 @@ void BuildContext::defer(std::function<bool(std::string&)> resolver) {
     deferred_.push_back(std::move(resolver));
 }
 
-bool BuildContext::resolveDeferred() {
+void BuildContext::dropDeferred(std::size_t count) {
+    if (count < deferred_.size()) deferred_.resize(count);
+}
+
+void BuildContext::resolveDeferred() {
     for (auto& r : deferred_) {
         std::string error;
-        if (!r(error)) return fail(error);
+        if (!r(error)) Log::error(forLog(file_ + ": " + error) + "; the reference is left empty");
     }
     deferred_.clear();
-    return true;
+}
+
+void BuildContext::skipBroken() {
+    ++skipped_;
+    Log::error((error_.empty() ? forLog(file_ + ": " + objectPath + ": cannot be built") : error_) +
+               "; the object is left out");
+    error_.clear();
 }
 
 bool BuildContext::fail(const std::string& message) {
     if (error_.empty())
-        error_ = file_ + ": " + (objectPath.empty() ? std::string() : objectPath + ": ") + message;
+        error_ = forLog(file_ + ": " + (objectPath.empty() ? std::string() : objectPath + ": ") + message);
     return false;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // State of one scene, template or clone build: which file and object are being read (for error
 // messages), how paths inside the file reach objects, and the references to resolve once every
-// object of the file exists.
+// object of the file exists. An object whose data is broken is left out with a log line naming
+// the file and the object, and the build goes on with the rest.
 #include <functional>
 #include <memory>
 #include <string>
@@ -34,19 +35,29 @@ public:
     // Assets and external objects captured when cloning a live object.
     std::vector<std::shared_ptr<Asset>> cloneAssets;
     bool cloning = false;
-    int depth = 0;  // template nesting, to stop cycles
+    int depth = 0;                           // template nesting, to stop runaway chains
+    std::vector<std::string> templateStack;  // templates being built, outermost first, to stop cycles
 
     // A reference resolved after every object exists; returns false with a message on failure.
     void defer(std::function<bool(std::string& error)> resolver);
-    bool resolveDeferred();
+    std::size_t deferredCount() const { return deferred_.size(); }
+    // Forgets the references deferred since `count`: they belong to an object that is left out.
+    void dropDeferred(std::size_t count);
+    // Resolves every deferred reference. One that cannot be resolved is logged (naming the file and
+    // the object) and its field stays empty; the build goes on.
+    void resolveDeferred();
 
     bool fail(const std::string& message);
     bool failed() const { return !error_.empty(); }
     const std::string& error() const { return error_; }
+    // Logs the failure of the object just built as that object being left out, and clears it.
+    void skipBroken();
+    int skippedObjects() const { return skipped_; }
 
 private:
     std::string file_;
     std::string error_;
+    int skipped_ = 0;
     std::vector<std::function<bool(std::string&)>> deferred_;
 };
 

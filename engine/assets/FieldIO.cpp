@@ -1,5 +1,7 @@
 #include "engine/assets/FieldIO.h"
 
+#include <cmath>
+
 #include "engine/core/Transform.h"
 
 namespace eng {
@@ -8,11 +10,12 @@ bool FieldIO<Quaternion>::read(const Json& j, Quaternion& out, BuildContext& ctx
     // Three numbers are Euler degrees; four are a quaternion x, y, z, w.
     if (j.is_array() && j.size() == 4) {
         float v[4];
-        for (int i = 0; i < 4; ++i) {
-            if (!j[i].is_number()) return ctx.fail("expected numbers for a rotation");
-            v[i] = j[i].get<float>();
-        }
-        out = glm::normalize(Quaternion(v[3], v[0], v[1], v[2]));
+        for (int i = 0; i < 4; ++i)
+            if (!detail::toFloat(j[i], v[i])) return ctx.fail("expected numbers for a rotation");
+        const Quaternion q(v[3], v[0], v[1], v[2]);
+        if (!(glm::length(q) > 0.0f) || !std::isfinite(glm::length(q)))
+            return ctx.fail("a rotation of four numbers needs a length above 0");
+        out = glm::normalize(q);
         return true;
     }
     Vector3 euler(0);
@@ -43,7 +46,8 @@ bool readObjectReference(const Json& j, BuildContext& ctx, std::function<bool(Ga
     if (j.is_object() && j.contains("$id") && ctx.cloning) {
         // An object outside the copied subtree: the copy points at the same live object.
         const Json& id = j["$id"];
-        if (!id.is_array() || id.size() != 2) return ctx.fail("bad object id in copy");
+        if (!id.is_array() || id.size() != 2 || !id[0].is_number_unsigned() || !id[1].is_number_unsigned())
+            return ctx.fail("bad object id in copy");
         ObjectId oid{id[0].get<std::uint32_t>(), id[1].get<std::uint32_t>()};
         auto* target = dynamic_cast<GameObject*>(ObjectRegistry::instance().resolve(oid));
         assign(target);
@@ -55,7 +59,7 @@ bool readObjectReference(const Json& j, BuildContext& ctx, std::function<bool(Ga
     else if (j.is_object() && j.contains("$ref") && j["$ref"].is_string())
         path = j["$ref"].get<std::string>();
     else
-        return ctx.fail("expected an object path, got " + j.dump());
+        return ctx.fail("expected an object path, got " + JsonReader::quote(j));
     auto scope = ctx.scope;
     const std::string objectPath = ctx.objectPath;
     ctx.defer([scope, path, objectPath, assign](std::string& error) {

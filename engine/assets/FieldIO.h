@@ -3,6 +3,9 @@
 // Numbers, bools, strings, enums (by member name or number), vectors, quaternions (Euler degrees),
 // colours, lists, dictionaries, plain records with a `reflect` function, handles to objects and
 // components (by path inside the file), and assets (by resource path).
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -20,6 +23,7 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
 #include "engine/services/EnumNames.h"
+#include "engine/services/JsonReader.h"
 
 namespace eng {
 
@@ -38,6 +42,17 @@ namespace detail {
 
 inline std::string typeNameOf(const Json& j) {
     return j.type_name();
+}
+
+// A JSON number as a float, refused when it lies beyond a float's range (converting it would be
+// undefined).
+inline bool toFloat(const Json& j, float& out) {
+    if (!j.is_number()) return false;
+    const double d = j.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max()))
+        return false;
+    out = static_cast<float>(d);
+    return true;
 }
 
 template <class T>
@@ -70,7 +85,26 @@ template <class T>
 struct FieldIO<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
     static bool read(const Json& j, T& out, BuildContext& ctx) {
         if (!j.is_number()) return ctx.fail("expected a number, got " + detail::typeNameOf(j));
-        out = static_cast<T>(j.get<double>());
+        const double d = j.get<double>();
+        // A value the field cannot hold is refused: converting it would be undefined.
+        bool inRange = std::isfinite(d);
+        if constexpr (std::is_integral_v<T>)
+            inRange = inRange && d >= static_cast<double>(std::numeric_limits<T>::min()) &&
+                      d < static_cast<double>(std::numeric_limits<T>::max()) + 1.0;
+        else
+            inRange = inRange && std::fabs(d) <= static_cast<double>(std::numeric_limits<T>::max());
+        if (!inRange) return ctx.fail("the number " + JsonReader::quote(j) + " is out of the field's range");
+        if constexpr (std::is_integral_v<T>) {
+            // Whole numbers are taken as they are written, not through a double.
+            if (j.is_number_unsigned())
+                out = static_cast<T>(j.get<std::uint64_t>());
+            else if (j.is_number_integer())
+                out = static_cast<T>(j.get<std::int64_t>());
+            else
+                out = static_cast<T>(d);
+        } else {
+            out = static_cast<T>(d);
+        }
         return true;
     }
     static Json write(T v, WriteContext&) { return v; }
@@ -90,7 +124,16 @@ template <class E>
 struct FieldIO<E, std::enable_if_t<std::is_enum_v<E>>> {
     static bool read(const Json& j, E& out, BuildContext& ctx) {
         if (j.is_number_integer()) {
-            out = static_cast<E>(j.get<long long>());
+            using U = std::underlying_type_t<E>;
+            const bool fits =
+                j.is_number_unsigned()
+                    ? j.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<U>::max())
+                    : j.get<std::int64_t>() >= static_cast<std::int64_t>(std::numeric_limits<U>::min()) &&
+                          j.get<std::int64_t>() <= static_cast<std::int64_t>(std::numeric_limits<U>::max());
+            if (!fits)
+                return ctx.fail("the number " + JsonReader::quote(j) +
+                                " is not a member of the field's enum");
+            out = static_cast<E>(static_cast<U>(j.get<std::int64_t>()));
             return true;
         }
         if constexpr (NamedEnum<E>) {
@@ -121,18 +164,15 @@ bool readFloats(const Json& j, float* out, const char* const* keys, BuildContext
     if (j.is_array()) {
         if (static_cast<int>(j.size()) < minCount || static_cast<int>(j.size()) > N)
             return ctx.fail("expected " + std::to_string(minCount) + " to " + std::to_string(N) + " numbers");
-        for (std::size_t i = 0; i < j.size(); ++i) {
-            if (!j[i].is_number()) return ctx.fail("expected numbers in the array");
-            out[i] = j[i].get<float>();
-        }
+        for (std::size_t i = 0; i < j.size(); ++i)
+            if (!detail::toFloat(j[i], out[i])) return ctx.fail("expected numbers in the array");
         return true;
     }
     if (j.is_object()) {
         for (int i = 0; i < N; ++i)
-            if (auto it = j.find(keys[i]); it != j.end()) {
-                if (!it->is_number()) return ctx.fail(std::string("expected a number for ") + keys[i]);
-                out[i] = it->get<float>();
-            }
+            if (auto it = j.find(keys[i]); it != j.end())
+                if (!detail::toFloat(*it, out[i]))
+                    return ctx.fail(std::string("expected a number for ") + keys[i]);
         return true;
     }
     return ctx.fail("expected an array or object of numbers, got " + detail::typeNameOf(j));
@@ -300,7 +340,8 @@ struct FieldIO<std::shared_ptr<A>, std::enable_if_t<std::is_base_of_v<Asset, A>>
             return true;
         }
         if (j.is_object() && j.contains("$asset") && ctx.cloning) {
-            const auto index = j["$asset"].get<std::size_t>();
+            const Json& at = j["$asset"];
+            const auto index = at.is_number_unsigned() ? at.get<std::size_t>() : ctx.cloneAssets.size();
             if (index >= ctx.cloneAssets.size()) return ctx.fail("bad asset index in clone");
             out = std::static_pointer_cast<A>(ctx.cloneAssets[index]);
             return true;

@@ -122,12 +122,39 @@ bool ObjectBuilder::readFields(Component& component, const ComponentType& type, 
 
 std::unique_ptr<GameObject> ObjectBuilder::build(const Json& data, BuildContext& ctx,
                                                  const std::string& parentPath) {
+    // Data of the wrong kind where the reader asks for a value throws; that is one more way for an
+    // object's data to be broken.
+    try {
+        return buildObject(data, ctx, parentPath);
+    } catch (const std::exception& e) {
+        ctx.fail(std::string("unreadable data (") + e.what() + ")");
+        return nullptr;
+    }
+}
+
+std::unique_ptr<GameObject> ObjectBuilder::buildOrSkip(const Json& data, BuildContext& ctx,
+                                                       const std::string& parentPath) {
+    const std::size_t references = ctx.deferredCount();
+    const std::string savedPath = ctx.objectPath;
+    auto object = build(data, ctx, parentPath);
+    if (!object) {
+        ctx.dropDeferred(references);  // they point into the object that is dropped
+        ctx.skipBroken();
+    }
+    ctx.objectPath = savedPath;
+    return object;
+}
+
+std::unique_ptr<GameObject> ObjectBuilder::buildObject(const Json& data, BuildContext& ctx,
+                                                       const std::string& parentPath) {
     if (!data.is_object()) {
         ctx.objectPath = parentPath;
         ctx.fail("an object must be a JSON object");
         return nullptr;
     }
-    const std::string name = data.value("name", std::string("GameObject"));
+    const auto named = data.find("name");
+    const std::string name =
+        named != data.end() && named->is_string() ? named->get<std::string>() : std::string("GameObject");
     const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
     ctx.objectPath = path;
     for (auto it = data.begin(); it != data.end(); ++it)
@@ -141,17 +168,25 @@ std::unique_ptr<GameObject> ObjectBuilder::build(const Json& data, BuildContext&
             ctx.fail("'template' must be a resource path");
             return nullptr;
         }
+        const std::string templatePath = t->get<std::string>();
+        for (const std::string& open : ctx.templateStack)
+            if (open == templatePath) {
+                ctx.fail("template '" + templatePath + "' contains itself");
+                return nullptr;
+            }
         if (ctx.depth >= kMaxTemplateDepth) {
-            ctx.fail("templates nest too deep (a template that contains itself?)");
+            ctx.fail("templates nest too deep");
             return nullptr;
         }
-        auto source = Resources::load<Template>(t->get<std::string>());
+        auto source = Resources::load<Template>(templatePath);
         if (!source) {
-            ctx.fail("missing template '" + t->get<std::string>() + "'");
+            ctx.fail("missing or unreadable template '" + templatePath + "'");
             return nullptr;
         }
         ++ctx.depth;
+        ctx.templateStack.push_back(templatePath);
         auto root = buildTemplate(source->root(), ctx, source->file());
+        ctx.templateStack.pop_back();
         --ctx.depth;
         if (!root) return nullptr;
         ctx.objectPath = path;
@@ -203,11 +238,8 @@ bool ObjectBuilder::readComponentsAndChildren(const Json& data, GameObject& targ
             ctx.fail("'children' must be a list");
             return false;
         }
-        for (const Json& c : *children) {
-            auto child = build(c, ctx, path);
-            if (!child) return false;
-            adopt(*object, std::move(child));
-        }
+        for (const Json& c : *children)
+            if (auto child = buildOrSkip(c, ctx, path)) adopt(*object, std::move(child));
     }
     return true;
 }
@@ -296,16 +328,18 @@ using Arrange = std::function<void(GameObject&)>;
 
 GameObject* finishInstantiate(std::unique_ptr<GameObject> root, BuildContext& ctx, Transform* parent,
                               const Arrange& arrange) {
-    if (!root || !ctx.resolveDeferred()) {
+    if (!root) {
         Log::error("instantiate failed: " + ctx.error());
         return nullptr;
     }
+    ctx.resolveDeferred();
     root->setName(root->name() + "(Clone)");
     return ObjectBuilder::place(std::move(root), parent, nullptr, arrange);
 }
 
 GameObject* instantiateTemplate(const Template& source, Transform* parent, const Arrange& arrange) {
     BuildContext ctx(source.file());
+    if (!source.resourcePath().empty()) ctx.templateStack.push_back(source.resourcePath());
     auto root = ObjectBuilder::buildTemplate(source.root(), ctx, source.file());
     return finishInstantiate(std::move(root), ctx, parent, arrange);
 }

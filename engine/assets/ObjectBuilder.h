@@ -32,9 +32,14 @@ class Transform;
 
 class ObjectBuilder {
 public:
-    // Builds one detached subtree from object data; nullptr with ctx.error() on failure.
+    // Builds one detached subtree from object data; nullptr with ctx.error() on failure. A broken
+    // child inside it is left out (logged), never the whole subtree.
     static std::unique_ptr<GameObject> build(const nlohmann::json& data, BuildContext& ctx,
                                              const std::string& parentPath);
+    // As build, but a failure is logged as the object being left out and cleared, so that the
+    // caller goes on with the next object.
+    static std::unique_ptr<GameObject> buildOrSkip(const nlohmann::json& data, BuildContext& ctx,
+                                                   const std::string& parentPath);
     // Builds a template's tree as its own reference scope (paths inside it are relative to its root).
     static std::unique_ptr<GameObject> buildTemplate(const nlohmann::json& templateRoot, BuildContext& ctx,
                                                      const std::string& templateFile);
@@ -53,6 +58,10 @@ public:
     static void adopt(GameObject& parent, std::unique_ptr<GameObject> child);
     static void addRootTo(Scene& scene, std::unique_ptr<GameObject> root);
     static void setActiveFlag(GameObject& object, bool active);
+
+private:
+    static std::unique_ptr<GameObject> buildObject(const nlohmann::json& data, BuildContext& ctx,
+                                                   const std::string& parentPath);
 };
 
 }  // namespace eng

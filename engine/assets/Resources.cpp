@@ -57,7 +57,13 @@ std::shared_ptr<Asset> Resources::loadErased(std::type_index type, const std::st
         const std::filesystem::path file = resourcesRoot() / (path + ext);
         std::error_code ec;
         if (!std::filesystem::is_regular_file(file, ec)) continue;
-        std::shared_ptr<Asset> asset = entry->second.loader(file, path);
+        std::shared_ptr<Asset> asset;
+        try {
+            asset = entry->second.loader(file, path);
+        } catch (const std::exception& e) {
+            // A loader that meets data of the wrong kind (a string where a number belongs) may throw.
+            Log::error("resources: '" + file.string() + "' holds data that cannot be read: " + e.what());
+        }
         if (!asset) {
             Log::error("resources: could not load '" + file.string() + "'");
             return nullptr;

@@ -1,4 +1,7 @@
 #pragma once
+// assets/: what comes from content/: resource folders (this service), scene and template files,
+// and the component registry through which files name components and their fields.
+//
 // Resource folders under content/Resources/, loaded by path without extension ("Sounds/click",
 // "Effect/Star"). Each asset type registers a loader with the extensions it reads; loaded assets
 // are cached per engine, so a second load returns the same object.

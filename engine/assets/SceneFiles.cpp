@@ -1,11 +1,10 @@
 #include "engine/assets/SceneFiles.h"
 
-#include <fstream>
-
 #include "engine/assets/ObjectBuilder.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/services/JsonReader.h"
 
 namespace eng {
 
@@ -17,10 +16,9 @@ void SceneFiles::install(SceneManager& scenes) {
         std::error_code ec;
         if (!std::filesystem::is_regular_file(file, ec)) return {};
         return [file](Scene& scene, std::string& error) {
-            std::ifstream in(file);
-            nlohmann::json data = nlohmann::json::parse(in, nullptr, false);
-            if (data.is_discarded()) {
-                error = file.string() + ": bad JSON";
+            nlohmann::json data;
+            if (!JsonReader::parseFile(file, data, "scene file '" + file.string() + "'")) {
+                error = file.string() + ": cannot be read, or is not JSON";
                 return false;
             }
             return buildInto(scene, data, file.string(), error);
@@ -37,18 +35,12 @@ bool SceneFiles::buildInto(Scene& scene, const nlohmann::json& data, const std::
         return false;
     }
     for (const auto& objectData : data["objects"]) {
-        auto root = ObjectBuilder::build(objectData, ctx, "");
-        if (!root) {
-            error = ctx.error();
-            return false;
-        }
+        auto root = ObjectBuilder::buildOrSkip(objectData, ctx, "");
+        if (!root) continue;
         ctx.scope->roots.push_back(root.get());
         roots.push_back(std::move(root));
     }
-    if (!ctx.resolveDeferred()) {
-        error = ctx.error();
-        return false;
-    }
+    ctx.resolveDeferred();
     for (auto& root : roots) ObjectBuilder::addRootTo(scene, std::move(root));
     return true;
 }

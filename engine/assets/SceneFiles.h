@@ -13,8 +13,9 @@ class SceneManager;
 class SceneFiles {
 public:
     static void install(SceneManager& scenes);
-    // Builds a scene's objects from data (not live yet); false with a message naming the file and
-    // the object path on failure, and then the scene is left empty.
+    // Builds a scene's objects from data (not live yet). A broken object is left out with a log
+    // line naming the file and the object path, and the rest is built; false with a message only
+    // when the data is not a scene at all, and then the scene is left empty.
     static bool buildInto(Scene& scene, const nlohmann::json& data, const std::string& file,
                           std::string& error);
 };

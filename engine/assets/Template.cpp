@@ -1,9 +1,8 @@
 #include "engine/assets/Template.h"
 
-#include <fstream>
-
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/services/JsonReader.h"
 
 namespace eng {
 namespace {
@@ -12,10 +11,9 @@ const bool registered = [] {
     Resources::registerLoader(
         typeid(Template), {".prefab.json"},
         [](const std::filesystem::path& file, const std::string&) -> std::shared_ptr<Asset> {
-            std::ifstream in(file);
-            nlohmann::json root = nlohmann::json::parse(in, nullptr, false);
-            if (root.is_discarded() || !root.is_object()) {
-                Log::error(file.string() + ": not a template (bad JSON)");
+            nlohmann::json root;
+            if (!JsonReader::parseFile(file, root, "template '" + file.string() + "'") || !root.is_object()) {
+                Log::error(file.string() + ": not a template (unreadable, or not a JSON object)");
                 return nullptr;
             }
             return std::make_shared<Template>(std::move(root), file.string());

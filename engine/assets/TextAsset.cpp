@@ -1,9 +1,7 @@
 #include "engine/assets/TextAsset.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/assets/Resources.h"
+#include "engine/services/Files.h"
 
 namespace eng {
 namespace {
@@ -12,11 +10,9 @@ const bool registered = [] {
     Resources::registerLoader(
         typeid(TextAsset), {".txt", ".json", ".bytes", ".csv"},
         [](const std::filesystem::path& file, const std::string&) -> std::shared_ptr<Asset> {
-            std::ifstream in(file, std::ios::binary);
-            if (!in) return nullptr;
-            std::ostringstream text;
-            text << in.rdbuf();
-            return std::make_shared<TextAsset>(text.str());
+            std::optional<std::string> text = Files::read(file);
+            if (!text) return nullptr;
+            return std::make_shared<TextAsset>(std::move(*text));
         });
     return true;
 }();

@@ -1,4 +1,7 @@
 #pragma once
+// audio/: clips, sources, the listener and the output device (or a silent one with the same
+// timing), advanced by this service.
+//
 // The audio service: the output (silent until the player opens the device), the playing sources,
 // the one music source and the listener's master volume. It advances every playing source by the
 // frame's unscaled delta, as a device plays in real time, so a 1.5 s clip is playing for exactly

@@ -1,20 +1,18 @@
 #include "engine/audio/AudioClip.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "engine/assets/Resources.h"
 #include "engine/audio/MediaProbe.h"
 #include "engine/audio/WavInfo.h"
 #include "engine/core/Log.h"
+#include "engine/services/Files.h"
 
 namespace eng {
 namespace {
 
 std::shared_ptr<Asset> loadClip(const std::filesystem::path& file, const std::string& resourcePath) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return nullptr;
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::optional<std::string> read = Files::read(file);
+    if (!read) return nullptr;
+    std::vector<std::uint8_t> bytes(read->begin(), read->end());
     const std::string ext = file.extension().string();
     if (ext == ".wav") {
         std::string error;

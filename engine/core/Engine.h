@@ -1,4 +1,8 @@
 #pragma once
+// core/: scene objects, components and handles, the lifecycle, engine scenes, frame tasks, time,
+// events and the log, run by this class one frame at a time. The map of all modules and the frame
+// order is engine/README.md.
+//
 // The engine instance: owns the clock, time, engine scenes, frame tasks, the main-thread queue and
 // the engine services, and runs one frame at a time in a fixed order (see FrameStage). There is
 // one engine per process at a time; the player, the headless runner and every test make their own.

@@ -9,6 +9,21 @@
 #include "engine/core/Scene.h"
 
 namespace eng {
+namespace {
+
+// Calls `fn` on each item of the list as it stands now, skipping those that an earlier call has
+// destroyed: lifecycle callbacks may add, remove or destroy components and children meanwhile.
+template <class T, class Fn>
+void forEachLive(const std::vector<std::unique_ptr<T>>& items, Fn&& fn) {
+    std::vector<Handle<T>> handles;
+    handles.reserve(items.size());
+    for (const auto& item : items) handles.emplace_back(item.get());
+    for (const auto& handle : handles)
+        if (T* item = handle.get()) fn(*item);
+}
+
+}  // namespace
+
 void Lifecycle::refreshActivity(GameObject& root) {
     const bool parentActive = root.parentChainActive();
     const bool nowActive = parentActive && root.activeSelf_;
@@ -30,27 +45,18 @@ void Lifecycle::refreshActivity(GameObject& root) {
         for (auto& handle : changed) {
             GameObject* obj = handle.get();
             if (!obj || !obj->activeInHierarchy_) continue;
-            std::vector<Handle<Component>> components;
-            components.reserve(obj->components_.size());
-            for (auto& c : obj->components_) components.emplace_back(c.get());
-            for (auto& ch : components) {
-                Component* c = ch.get();
-                if (!c || c->destroying_ || !obj->activeInHierarchy_) continue;
-                awakeAndEnable(*c);
-            }
+            forEachLive(obj->components_, [obj](Component& c) {
+                if (!c.destroying_ && obj->activeInHierarchy_) awakeAndEnable(c);
+            });
         }
     } else {
         for (auto& handle : changed) {
             GameObject* obj = handle.get();
             if (!obj || obj->activeInHierarchy_) continue;
-            std::vector<Handle<Component>> components;
-            for (auto& c : obj->components_) components.emplace_back(c.get());
-            for (auto& ch : components) {
-                Component* c = ch.get();
-                if (!c) continue;
-                if (auto* b = dynamic_cast<Behaviour*>(c)) engine.tasks().killHostedBy(*b);
-                disableCallbacks(*c);
-            }
+            forEachLive(obj->components_, [&engine](Component& c) {
+                if (auto* b = dynamic_cast<Behaviour*>(&c)) engine.tasks().killHostedBy(*b);
+                disableCallbacks(c);
+            });
         }
     }
 }
@@ -91,23 +97,18 @@ void Lifecycle::componentAdded(Component& c) {
 
 void Lifecycle::destroyCallbacks(GameObject& object) {
     Engine& engine = Engine::current();
-    std::vector<Handle<Component>> components;
-    for (auto& c : object.components_) components.emplace_back(c.get());
-    for (auto& ch : components) {
-        Component* c = ch.get();
-        if (!c || c->destroying_) continue;  // already destroyed (quit, or destroyed alone)
-        c->destroying_ = true;
-        if (auto* b = dynamic_cast<Behaviour*>(c)) engine.tasks().killHostedBy(*b);
-        disableCallbacks(*c);
-        if (ch && c->awoken_) c->onDestroy();
-    }
-    std::vector<Handle<GameObject>> children;
-    for (auto& child : object.children_) children.emplace_back(child.get());
-    for (auto& h : children)
-        if (GameObject* child = h.get()) {
-            child->destroying_ = true;
-            destroyCallbacks(*child);
-        }
+    forEachLive(object.components_, [&engine](Component& c) {
+        if (c.destroying_) return;  // already destroyed (quit, or destroyed alone)
+        c.destroying_ = true;
+        Handle<Component> self(&c);
+        if (auto* b = dynamic_cast<Behaviour*>(&c)) engine.tasks().killHostedBy(*b);
+        disableCallbacks(c);
+        if (self && c.awoken_) c.onDestroy();
+    });
+    forEachLive(object.children_, [](GameObject& child) {
+        child.destroying_ = true;
+        destroyCallbacks(child);
+    });
 }
 
 void Lifecycle::destroyObjectNow(GameObject& object) {
@@ -158,25 +159,16 @@ void Lifecycle::quitSubtree(GameObject& root) {
         all.emplace_back(&o);
         return true;
     });
+    for (auto& h : all)
+        if (GameObject* o = h.get()) forEachLive(o->components_, [](Component& c) { disableCallbacks(c); });
     for (auto& h : all) {
         GameObject* o = h.get();
         if (!o) continue;
-        std::vector<Handle<Component>> components;
-        for (auto& c : o->components_) components.emplace_back(c.get());
-        for (auto& ch : components)
-            if (Component* c = ch.get()) disableCallbacks(*c);
-    }
-    for (auto& h : all) {
-        GameObject* o = h.get();
-        if (!o) continue;
-        std::vector<Handle<Component>> components;
-        for (auto& c : o->components_) components.emplace_back(c.get());
-        for (auto& ch : components) {
-            Component* c = ch.get();
-            if (!c || c->destroying_) continue;
-            c->destroying_ = true;
-            if (c->awoken_) c->onDestroy();
-        }
+        forEachLive(o->components_, [](Component& c) {
+            if (c.destroying_) return;
+            c.destroying_ = true;
+            if (c.awoken_) c.onDestroy();
+        });
     }
 }
 

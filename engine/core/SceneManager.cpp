@@ -1,6 +1,7 @@
 #include "engine/core/SceneManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
@@ -91,6 +92,7 @@ Scene* SceneManager::loadSceneNow(const std::string& name, bool additive) {
     Builder builder = builderFor(name);
     if (!builder) {
         Log::error("scene '" + name + "' not found");
+        noteFailure(name, "not found");
         return nullptr;
     }
     return build(name, builder, additive);
@@ -105,6 +107,7 @@ Scene* SceneManager::build(const std::string& name, const Builder& builder, bool
     waking_ = outerWaking;
     if (!built) {
         Log::error("scene '" + name + "' failed to load: " + error);
+        noteFailure(name, error);
         return nullptr;  // the half-made scene is discarded whole; nothing was live
     }
     if (!additive) {
@@ -172,6 +175,7 @@ void SceneManager::processPending() {
             p.builder = builderFor(p.name);
             if (!p.builder) {
                 Log::error("scene '" + p.name + "' not found");
+                noteFailure(p.name, "not found");
                 p.op->failed = true;
                 p.op->isDone = true;
                 p.op->progress = 1;
@@ -193,6 +197,14 @@ void SceneManager::processPending() {
     // Requests made while carrying these out wait for the next frame end.
     for (auto& p : pending_) keep.push_back(std::move(p));
     pending_ = std::move(keep);
+}
+
+void SceneManager::noteFailure(const std::string& scene, const std::string& reason) {
+    if (!failure_) failure_ = LoadFailure{scene, reason};
+}
+
+std::optional<SceneManager::LoadFailure> SceneManager::takeLoadFailure() {
+    return std::exchange(failure_, std::nullopt);
 }
 
 void SceneManager::unloadAll() {

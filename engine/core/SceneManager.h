@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,14 @@ public:
 
     void dontDestroyOnLoad(GameObject& object);
 
+    // A scene that could not be loaded (not found, or its file could not be built at all).
+    struct LoadFailure {
+        std::string scene;
+        std::string reason;
+    };
+    // The first load failure since the last call, if any; the app shows it and stops.
+    std::optional<LoadFailure> takeLoadFailure();
+
     // Engine only: carries out what was asked this frame (end of frame).
     void processPending();
     void unloadAll();
@@ -64,6 +73,7 @@ private:
     Builder builderFor(const std::string& name) const;
     Scene* build(const std::string& name, const Builder& builder, bool additive);
     void unload(Scene& scene, bool fallback = true);
+    void noteFailure(const std::string& scene, const std::string& reason);
 
     std::map<std::string, Builder> registered_;
     Resolver resolver_;
@@ -72,6 +82,7 @@ private:
     Scene* kept_ = nullptr;
     Scene* waking_ = nullptr;
     std::vector<Pending> pending_;
+    std::optional<LoadFailure> failure_;
     int nextHandle_ = 1;
 };
 

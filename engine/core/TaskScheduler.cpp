@@ -47,6 +47,7 @@ TaskHandle TaskScheduler::startChild(TaskState& parent, Task child) {
 void TaskScheduler::beginWait(TaskState& state, Wait wait) {
     state.wait = std::move(wait);
     state.waitFrame = time_.frameCount();
+    ++state.waitSerial;
     switch (state.wait.kind) {
         case WaitKind::Seconds:
             state.waitUntilTime = time_.time() + state.wait.seconds;
@@ -116,6 +117,16 @@ void TaskScheduler::finish(TaskState& s) {
         if (it->second.empty()) byHost_.erase(it);
     }
     dirty_ = true;
+}
+
+bool TaskScheduler::wake(std::uint64_t taskId, std::uint64_t waitSerial) {
+    auto it = byId_.find(taskId);
+    if (it == byId_.end()) return false;  // ended, or died with its host
+    TaskState& s = *it->second;
+    if (s.finished || s.stopRequested || s.running || s.parked || s.waitSerial != waitSerial) return false;
+    // No compaction here: a frame step may be walking the task list around this call.
+    resume(s);
+    return true;
 }
 
 void TaskScheduler::stop(TaskHandle task) {

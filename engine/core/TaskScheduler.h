@@ -21,7 +21,8 @@ struct TaskState {
     ObjectId host;
     std::string name;
     Wait wait;
-    std::uint64_t waitFrame = 0;  // frame in which the current wait began
+    std::uint64_t waitFrame = 0;   // frame in which the current wait began
+    std::uint64_t waitSerial = 0;  // names the current wait, for wake()
     double waitUntilTime = 0;
     bool running = false;
     bool finished = false;
@@ -52,6 +53,10 @@ public:
     // Used by the awaiters.
     void beginWait(TaskState& state, Wait wait);
     TaskHandle startChild(TaskState& parent, Task child);
+    // Resumes a suspended task now, inside this call, when it is still alive and still in the wait
+    // that `waitSerial` names (TaskState::waitSerial right after beginWait). For awaiters whose
+    // event comes from outside the task step (a tween's end); returns whether it resumed.
+    bool wake(std::uint64_t taskId, std::uint64_t waitSerial);
 
 private:
     void resume(TaskState& state);

@@ -1,4 +1,7 @@
 #pragma once
+// input/: touches, pointer, keys and the per-collider messages, real or scripted, through this
+// service.
+//
 // The input service: this frame's touches, pointer and keys, built once per frame in the input
 // stage from the platform events queued since the last frame, followed by the per-collider mouse
 // messages. Real window events and scripted input enter through the same call, handleEvent, so a

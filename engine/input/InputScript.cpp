@@ -1,8 +1,5 @@
 #include "engine/input/InputScript.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -12,6 +9,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/services/Files.h"
+#include "engine/services/JsonReader.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -20,21 +19,18 @@ namespace eng {
 namespace {
 // A step can hold the script for this long at most, so a broken script cannot hang a run.
 constexpr double kMaxStepSeconds = 3600.0;
+// Scripts are a few kilobytes; anything past this (a device, a wrong file) is refused unread.
+constexpr std::size_t kMaxScriptBytes = std::size_t{4} << 20;
 }  // namespace
 
 bool InputScript::load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::error("input script '" + path + "': cannot open the file");
+    const std::optional<std::string> text = Files::read(path, false, kMaxScriptBytes);
+    if (!text) {
+        Log::error("input script '" + path + "': cannot open the file, or it is too large");
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    nlohmann::json data = nlohmann::json::parse(text.str(), nullptr, false);
-    if (data.is_discarded()) {
-        Log::error("input script '" + path + "': not valid JSON");
-        return false;
-    }
+    nlohmann::json data;
+    if (!JsonReader::parse(*text, data, "input script '" + path + "'")) return false;
     return loadFromJson(data, path);
 }
 

@@ -1,4 +1,7 @@
 #pragma once
+// math/: the value types every module uses (vectors, quaternions, colours, rects, bounds, curves,
+// eases); it depends on no other module.
+//
 // The engine's vector, quaternion and matrix types: GLM underneath, named the way the app uses them.
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>

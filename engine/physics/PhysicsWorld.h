@@ -1,4 +1,7 @@
 #pragma once
+// physics/: 3D and 2D colliders and ray casts over them (queries only, no simulation); this
+// service keeps the colliders a query can hit.
+//
 // The colliders that queries can hit: every collider that is enabled on an active object, kept up
 // to date by the colliders' own enable and disable callbacks so a query never walks the scenes.
 // Kept in enable order, which is the order equal-distance hits come back in.

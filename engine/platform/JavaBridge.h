@@ -1,4 +1,7 @@
 #pragma once
+// platform/: desktop stand-ins for the phone-only services: this native bridge with its stand-in
+// classes, the advertising SDK and the analytics SDK.
+//
 // The native bridge on the desktop: a registry of stand-in "Java" classes by name, the thread
 // their callbacks come from (as the phone's Java threads), and the player class that gives the
 // current activity. One bridge is current at a time; JavaClass and JavaObject reach it.

@@ -12,18 +12,18 @@ namespace eng {
 
 namespace {
 
-const char* formatName(AdFormat format) {
+const char* formatName(AdFormat format, bool chinese) {
     switch (format) {
         case AdFormat::Interstitial:
-            return "Interstitial advert";
+            return chinese ? "插屏广告" : "Interstitial advert";
         case AdFormat::Rewarded:
-            return "Rewarded advert";
+            return chinese ? "激励广告" : "Rewarded advert";
         case AdFormat::RewardedInterstitial:
-            return "Rewarded interstitial advert";
+            return chinese ? "激励插屏广告" : "Rewarded interstitial advert";
         case AdFormat::Banner:
-            return "Banner advert";
+            return chinese ? "横幅广告" : "Banner advert";
     }
-    return "Advert";
+    return chinese ? "广告" : "Advert";
 }
 
 }  // namespace
@@ -36,6 +36,12 @@ void PlaceholderAdvertView::attach(AdvertSdk& sdk, double seconds, bool closeWhe
     sdk_ = &sdk;
     closeWhenDone_ = closeWhenDone;
     sdk.setPlaceholderMode(true, seconds);
+}
+
+std::string PlaceholderAdvertView::caption(AdFormat format, int secondsLeft, bool finished, bool chinese) {
+    std::string text = formatName(format, chinese);
+    if (!finished) text += "  " + std::to_string(secondsLeft) + (chinese ? " 秒" : " s");
+    return text;
 }
 
 Rect PlaceholderAdvertView::closeButtonRect() {
@@ -52,8 +58,7 @@ void PlaceholderAdvertView::update() {
 
     GuiButtons& gui = engine_.service<GuiButtons>();
     const int left = static_cast<int>(std::ceil(std::max(0.0, advert->secondsLeft())));
-    const std::string text = std::string(formatName(advert->format())) +
-                             (advert->finished() ? "" : "  " + std::to_string(left) + " s");
+    const std::string text = caption(advert->format(), left, advert->finished(), chinese_);
     // The panel and its title are buttons only for their look; a tap on them does nothing, as on
     // a real advert.
     const float w = static_cast<float>(Screen::width());

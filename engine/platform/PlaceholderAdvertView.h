@@ -3,8 +3,12 @@
 // with its countdown and a close button (screen top right). The countdown runs on unscaled time,
 // so a paused game does not hold the advert up. With `closeWhenDone` (a run with nobody watching)
 // the advert closes by itself when its countdown ends, which pays a rewarded advert's reward.
+// Its words come in Chinese or English, as the app chooses.
+#include <string>
+
 #include "engine/core/Engine.h"
 #include "engine/math/Rect.h"
+#include "engine/platform/AdTypes.h"
 
 namespace eng {
 
@@ -21,12 +25,18 @@ public:
     // The close button's rect, screen pixels from the bottom-left.
     static Rect closeButtonRect();
 
+    // Chinese words instead of English ones (the app sets this from its language rule).
+    void setChinese(bool chinese) { chinese_ = chinese; }
+    // The panel's title: which advert it is and, while it counts down, the seconds left.
+    static std::string caption(AdFormat format, int secondsLeft, bool finished, bool chinese);
+
 private:
     void update();
 
     Engine& engine_;
     AdvertSdk* sdk_ = nullptr;
     bool closeWhenDone_ = false;
+    bool chinese_ = false;
 };
 
 }  // namespace eng

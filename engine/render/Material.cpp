@@ -1,12 +1,11 @@
 #include "engine/render/Material.h"
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/render/Effect.h"
+#include "engine/services/JsonReader.h"
 
 namespace eng {
 
@@ -39,9 +38,8 @@ namespace {
 // ".mat.json": { "effect": "LM/TweenBorder", "floats": {"_Thershold": 0.3},
 //                "colors": {"_OutlineColor": "#FFFFFF"}, "textures": {"_MainTex": "Sprites/x"} }
 std::shared_ptr<Asset> loadMaterial(const std::filesystem::path& file, const std::string&) {
-    std::ifstream in(file);
-    const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
+    nlohmann::json j;
+    if (!JsonReader::parseFile(file, j, "material '" + file.string() + "'") || !j.is_object()) {
         Log::error("material: '" + file.string() + "' is not a JSON object");
         return nullptr;
     }

@@ -5,9 +5,9 @@
 
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 #include "engine/core/Log.h"
+#include "engine/services/Files.h"
 #include "engine/services/ImageDecoder.h"
 
 namespace eng {
@@ -110,10 +110,9 @@ bool Png::save(const Image& image, const std::filesystem::path& file) {
 }
 
 std::optional<Image> Png::load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return decode(bytes);
+    const std::optional<std::string> bytes = Files::read(file, true);
+    if (!bytes) return std::nullopt;
+    return decode(*bytes);
 }
 
 }  // namespace eng

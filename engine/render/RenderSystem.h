@@ -1,4 +1,7 @@
 #pragma once
+// render/: cameras, sprites and their renderers, sorting, text, lines, particles, textures,
+// materials and PNG, drawn by this service.
+//
 // The engine's drawing service. In the Render stage of every frame it advances particle systems,
 // renders every enabled camera by depth (cameras with a target texture first) into their targets
 // or the screen picture, draws the overlay passes (screen-space UI) on top, and updates the

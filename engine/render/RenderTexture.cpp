@@ -26,20 +26,19 @@ void RenderTexture::clear(const Color& colour) {
 
 }  // namespace eng
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/services/JsonReader.h"
 
 namespace eng {
 namespace {
 
 // ".rendertexture.json": { "width": 512, "height": 256 }; each load path is one shared target.
 std::shared_ptr<Asset> loadRenderTexture(const std::filesystem::path& file, const std::string&) {
-    std::ifstream in(file);
-    const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    nlohmann::json j;
+    JsonReader::parseFile(file, j, "render texture '" + file.string() + "'");
     const int w = j.is_object() ? j.value("width", 0) : 0;
     const int h = j.is_object() ? j.value("height", 0) : 0;
     if (w <= 0 || h <= 0 || w > 8192 || h > 8192) {

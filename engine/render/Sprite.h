@@ -1,7 +1,8 @@
 #pragma once
 // A region of a texture with a pivot and a pixels-per-unit scale: what a sprite renderer draws.
 // Loaded from a PNG (the whole picture, pivot in the centre) or from a sprite descriptor
-// (".sprite.json", drawn at load), or made at run time from a texture.
+// (".sprite.json", drawn when first shown), or made at run time from a texture.
+#include <functional>
 #include <memory>
 
 #include "engine/assets/Asset.h"
@@ -19,7 +20,18 @@ public:
                                           Vector2 pivot = Vector2(0.5f, 0.5f), float pixelsPerUnit = 100.0f,
                                           Vector4 border = Vector4(0.0f));
 
-    const std::shared_ptr<Texture>& texture() const { return texture_; }
+    // A sprite whose texture is made by `draw` the first time it is asked for: its size, pivot
+    // and borders hold from the start, so layout and colliders need no picture.
+    static std::shared_ptr<Sprite> createDeferred(Vector2 pixelSize, Vector2 pivot, float pixelsPerUnit,
+                                                  Vector4 border,
+                                                  std::function<std::shared_ptr<Texture>()> draw);
+
+    const std::shared_ptr<Texture>& texture() const {
+        if (draw_) resolve();
+        return texture_;
+    }
+    // False while a deferred sprite's picture has not been made yet.
+    bool drawn() const { return !draw_; }
     Rect rect() const { return rect_; }
     // Pivot normalised within the rect; pivotPixels() in pixels from the rect's corner.
     Vector2 pivot() const { return pivot_; }
@@ -33,7 +45,10 @@ public:
     Bounds bounds() const;
 
 private:
-    std::shared_ptr<Texture> texture_;
+    void resolve() const;
+
+    mutable std::shared_ptr<Texture> texture_;
+    mutable std::function<std::shared_ptr<Texture>()> draw_;
     Rect rect_;
     Vector2 pivot_{0.5f, 0.5f};
     float pixelsPerUnit_ = 100.0f;

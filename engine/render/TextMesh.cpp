@@ -14,13 +14,13 @@ void TextMesh::refresh() const {
     key += std::to_string(fontSize_) + ',' + std::to_string(c.r) + ',' + std::to_string(c.g) + ',' +
            std::to_string(c.b) + ',' + std::to_string(c.a) + ',' +
            std::to_string(static_cast<int>(alignment_)) + ',' + std::to_string(lineSpacing_) +
-           (richText_ ? "r" : "p");
+           (richText_ ? "r" : "p") + (font_ == TextFont::Cjk ? "c" : "l");
     if (texture_ && key == builtKey_) return;
     builtKey_ = key;
     texture_.reset();
     if (text_.empty() || !Engine::exists()) return;
     Image image = TextRasterizer::get().draw(TextMarkup::parse(text_, color_, richText_), fontSize_,
-                                             alignment_, lineSpacing_);
+                                             alignment_, lineSpacing_, font_);
     if (image.valid()) texture_ = Texture::fromImage(std::move(image));
 }
 
@@ -73,7 +73,8 @@ void TextMesh::reflect(FieldTable<TextMesh>& t) {
         .field("anchor", &TextMesh::anchor_)
         .field("alignment", &TextMesh::alignment_)
         .field("lineSpacing", &TextMesh::lineSpacing_)
-        .field("richText", &TextMesh::richText_);
+        .field("richText", &TextMesh::richText_)
+        .field("font", &TextMesh::font_);
 }
 
 namespace {

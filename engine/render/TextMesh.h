@@ -42,6 +42,8 @@ public:
     void setLineSpacing(float s) { lineSpacing_ = s; }
     bool richText() const { return richText_; }
     void setRichText(bool on) { richText_ = on; }
+    TextFont font() const { return font_; }
+    void setFont(TextFont font) { font_ = font; }
 
     // The rendered text picture (re-made when the text or its look changed); may be null.
     std::shared_ptr<Texture> texture() const;
@@ -65,6 +67,7 @@ private:
     TextAlignment alignment_ = TextAlignment::Center;
     float lineSpacing_ = 1.0f;
     bool richText_ = true;
+    TextFont font_ = TextFont::Latin;
 
     // The rendered picture is a cache of the fields above.
     mutable std::shared_ptr<Texture> texture_;

@@ -93,7 +93,7 @@ bool TextRasterizer::available() {
 }
 
 Image TextRasterizer::draw(const std::vector<TextMarkup::Line>& lines, int pixelSize, TextAlignment alignment,
-                           float lineSpacing) {
+                           float lineSpacing, TextFont font) {
     pixelSize = std::clamp(pixelSize, 1, 512);
     Fonts& fonts = fontsFor(pixelSize);
     if (!fonts.primary) return {};
@@ -117,11 +117,12 @@ Image TextRasterizer::draw(const std::vector<TextMarkup::Line>& lines, int pixel
             while (i < run.text.size()) {
                 const std::size_t start = i;
                 const char32_t cp = nextCodePoint(run.text, i);
-                TTF_Font* font = (TTF_GlyphIsProvided32(fonts.primary, static_cast<Uint32>(cp)) || cp < 0x20)
-                                     ? fonts.primary
-                                     : fonts.fallback;
-                if (pieces.empty() || pieces.back().font != font || !(pieces.back().color == run.color))
-                    pieces.push_back({font, {}, run.color});
+                TTF_Font* first = font == TextFont::Cjk ? fonts.fallback : fonts.primary;
+                TTF_Font* second = first == fonts.primary ? fonts.fallback : fonts.primary;
+                TTF_Font* chosen =
+                    (TTF_GlyphIsProvided32(first, static_cast<Uint32>(cp)) || cp < 0x20) ? first : second;
+                if (pieces.empty() || pieces.back().font != chosen || !(pieces.back().color == run.color))
+                    pieces.push_back({chosen, {}, run.color});
                 pieces.back().text.append(run.text, start, i - start);
             }
         }

@@ -1,4 +1,7 @@
 #pragma once
+// services/: what the app asks of the machine: data folders (here), files, stored settings, web
+// requests, JSON, digests, binary strings, platform information and the URL opener.
+//
 // Where the app's files live: the persistent data folder (saves, settings, caches; XDG data home
 // by default, --data-dir overrides) and the read-only content folder (scenes, templates, resources).
 #include <filesystem>

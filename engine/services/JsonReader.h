@@ -2,11 +2,19 @@
 // Reads JSON into plain records (see JsonFields.h) tolerantly: a missing key keeps the field's
 // default, an unknown key is ignored, a value of the wrong type (or out of range) leaves the
 // field at its default, and malformed JSON gives false with a log line. No exception gets out.
+//
+// Text from outside (the save record, content files, scripts, server answers) is parsed here
+// only: values nested deeper than kMaxDepth are left out with a log line naming their key, so
+// nothing that walks a parsed document recursively can run out of stack, and files are read
+// with a size cap.
 #include <cmath>
+#include <cstddef>
+#include <filesystem>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/services/EnumNames.h"
 #include "engine/services/JsonFields.h"
@@ -15,6 +23,11 @@ namespace eng {
 
 class JsonReader {
 public:
+    // Far above the nesting of anything the app writes or ships (a dozen levels).
+    static constexpr int kMaxDepth = 128;
+    // Cap on a JSON file read from disk (content files, scripts).
+    static constexpr std::size_t kMaxFileBytes = std::size_t{16} << 20;
+
     // On success `out` is replaced by a record built from its default; on bad JSON `out` is untouched.
     template <class T>
     static bool read(std::string_view text, T& out, std::string_view what = "JSON") {
@@ -26,8 +39,18 @@ public:
         return true;
     }
 
-    // Parses without throwing; logs "<what> is not valid JSON" on failure.
-    static bool parse(std::string_view text, nlohmann::json& out, std::string_view what = "JSON");
+    // Parses without throwing; logs "<what> is not valid JSON" on failure. A value nested deeper
+    // than kMaxDepth is left out of `out` (as if it were not there) with a log line naming its
+    // key; `leftOut`, when given, gets the key path of each one.
+    static bool parse(std::string_view text, nlohmann::json& out, std::string_view what = "JSON",
+                      std::vector<std::string>* leftOut = nullptr);
+    // Reads a whole file of at most maxBytes and parses it as above; false (logged) when the file
+    // is missing, too large or not JSON.
+    static bool parseFile(const std::filesystem::path& file, nlohmann::json& out, std::string_view what,
+                          std::size_t maxBytes = kMaxFileBytes);
+    // A value as a log line may show it: its JSON text cut to at most maxChars characters (with
+    // "..." when cut), built without walking further into the value than that.
+    static std::string quote(const nlohmann::json& value, std::size_t maxChars = 40);
 
     // Fills `value` from `j` where the types fit; leaves it alone where they do not.
     template <class T>

@@ -1,4 +1,6 @@
 #pragma once
+// testing/: the engine as tests and scripted runs drive it.
+//
 // The engine without a window, for tests and scripted runs: a fixed-step clock, frame stepping,
 // object look-up by path and quick ways to build small scenes in code or from JSON.
 #include <memory>

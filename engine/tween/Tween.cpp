@@ -1,5 +1,7 @@
 #include "engine/tween/Tween.h"
 
+#include "engine/core/Engine.h"
+#include "engine/core/TaskScheduler.h"
 #include "engine/tween/TweenCore.h"
 
 namespace eng {
@@ -115,6 +117,35 @@ int Tween::completedLoops() const {
 TweenId Tween::id() const {
     auto c = core_.lock();
     return c ? c->id() : TweenId{};
+}
+
+bool Tween::Awaiter::await_ready() const noexcept {
+    auto c = core.lock();
+    return !c || c->killed() || c->isComplete() || !c->targetAlive();
+}
+
+bool Tween::Awaiter::await_suspend(Task::Coroutine coroutine) {
+    TaskState* state = coroutine.promise().state;
+    auto c = core.lock();
+    if (!state || !c) return false;
+    TaskScheduler& tasks = Engine::current().tasks();
+    // The end listener resumes the task at once; the condition, polled in the task step, covers the
+    // one end that has no listener call: the tween's death with its target.
+    std::weak_ptr<TweenCore> weak = c;
+    Wait wait;
+    wait.kind = WaitKind::Until;
+    wait.condition = [weak] {
+        auto live = weak.lock();
+        return !live || live->killed() || live->isComplete();
+    };
+    tasks.beginWait(*state, std::move(wait));
+    c->addEndListener([&tasks, id = state->id, serial = state->waitSerial] { tasks.wake(id, serial); });
+    return true;
+}
+
+bool Tween::Awaiter::await_resume() const noexcept {
+    auto c = core.lock();
+    return c && c->isComplete();
 }
 
 }  // namespace eng

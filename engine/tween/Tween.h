@@ -4,9 +4,21 @@
 // return the handle so that a set-up reads as one chain:
 //
 //   tween_ = Tweens::move(t, {0, 2, 0}, 0.5f).setEase(Ease::OutBack).setDelay(0.2f).onComplete(done);
+//
+// A frame task can wait for a tween, so that steps read top to bottom:
+//
+//   Task drop(Handle<Transform> t) {
+//       if (!co_await Tweens::moveY(t.get(), 0.0f, 0.3f)) co_return;  // killed: stop here
+//       co_await Tweens::scale(t.get(), 0.0f, 0.2f);
+//   }
+//
+// `co_await tween` resumes the task inside the tween stage when the tween completes (true), at
+// once inside the kill when it is killed (false), and in the next task step when it died with its
+// target (false). A task that dies first (its host deactivated or destroyed) is never resumed.
 #include <functional>
 #include <memory>
 
+#include "engine/core/Task.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Ease.h"
 #include "engine/tween/TweenTypes.h"
@@ -69,9 +81,25 @@ public:
 
     explicit operator bool() const { return isActive(); }
 
+    struct Awaiter;
+    Awaiter operator co_await() const;
+
 private:
     std::shared_ptr<TweenCore> live() const;
     std::weak_ptr<TweenCore> core_;
 };
+
+struct Tween::Awaiter {
+    std::weak_ptr<TweenCore> core;
+    // No wait for a none handle, or for a tween that has ended already.
+    bool await_ready() const noexcept;
+    bool await_suspend(Task::Coroutine coroutine);
+    // Whether the tween completed (false: killed, or gone with its target).
+    bool await_resume() const noexcept;
+};
+
+inline Tween::Awaiter Tween::operator co_await() const {
+    return Awaiter{core_};
+}
 
 }  // namespace eng

@@ -158,9 +158,21 @@ void TweenCore::finish() {
         if (!fire(onStepComplete)) return;
     }
     completed_ = true;
-    if (!fire(onComplete)) return;
+    ended(fire(onComplete));
+}
+
+void TweenCore::ended(bool alive) {
     // The complete callback may have restarted the tween; then it lives on.
-    if (completed_ && autoKill_) killed_ = true;
+    if (alive && completed_ && autoKill_) killed_ = true;
+    if (completed_ || killed_) notifyEnded();
+}
+
+void TweenCore::notifyEnded() {
+    // Taken out first: a listener may resume a task that waits for this tween again.
+    std::vector<Callback> listeners;
+    listeners.swap(endListeners_);
+    for (auto& listener : listeners)
+        if (listener) listener();
 }
 
 void TweenCore::play() {
@@ -217,14 +229,14 @@ void TweenCore::complete() {
     }
     startFired_ = true;
     completed_ = true;
-    if (!fire(onComplete)) return;
-    if (completed_ && autoKill_) killed_ = true;
+    ended(fire(onComplete));
 }
 
 void TweenCore::kill(bool withCompletion) {
     if (killed_) return;
     if (withCompletion) complete();
     killed_ = true;
+    notifyEnded();
 }
 
 }  // namespace eng

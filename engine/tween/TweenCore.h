@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -47,6 +48,11 @@ public:
     void makeFrom(bool relative);
 
     Callback onStart, onUpdate, onStepComplete, onComplete;
+
+    // Runs once the tween has ended: completed (and not restarted by its complete callback) or
+    // killed by a control, after its own callbacks. A tween that dies with its target runs none.
+    // This is how a frame task waiting for the tween learns that it may go on.
+    void addEndListener(Callback listener) { endListeners_.push_back(std::move(listener)); }
 
     // Per frame, from the Tweens service.
     void advance(float deltaTime);
@@ -93,6 +99,9 @@ private:
     float easeAt(float progress) const;
     bool fire(const Callback& callback);  // false when the tween died in the callback
     void finish();
+    // After a completion: auto-kill, then the end listeners.
+    void ended(bool alive);
+    void notifyEnded();
 
     float duration_;
     Ease ease_ = Ease::OutQuad;
@@ -112,6 +121,7 @@ private:
     Handle<Object> target_;
     ObjectId ownerId_;
     std::function<bool()> alive_;
+    std::vector<Callback> endListeners_;
 
     bool killed_ = false;
     bool playing_ = true;

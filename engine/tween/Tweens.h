@@ -1,4 +1,7 @@
 #pragma once
+// tween/: motion over time: this manager, the Tween handle (which a frame task can co_await), the
+// tween kinds and the declared tween component.
+//
 // The tween manager: an engine service that owns every running tween and advances them once per
 // frame in the tween stage, whatever the active flags of their targets. The static functions
 // make tweens on the current engine and address them by id or by target.

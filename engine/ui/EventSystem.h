@@ -1,4 +1,7 @@
 #pragma once
+// ui/: canvases, rect layout, images, texts, buttons, scroll views, sliders and layout groups,
+// driven by this service's pointer events.
+//
 // The UI's per-frame driver. In the input stage it refreshes every canvas and then turns each
 // polled touch (and, without a touch device, the hovering mouse) into pointer events for the UI
 // elements under it: enter and exit, down, up, click, begin drag, drag and end drag. Touches are

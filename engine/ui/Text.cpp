@@ -32,7 +32,8 @@ void Text::reflect(FieldTable<Text>& t) {
         .field("fontSize", &Text::fontSize_)
         .field("alignment", &Text::alignment_)
         .field("richText", &Text::richText_)
-        .field("lineSpacing", &Text::lineSpacing_);
+        .field("lineSpacing", &Text::lineSpacing_)
+        .field("font", &Text::font_);
 }
 
 std::shared_ptr<Texture> Text::texture() {
@@ -42,13 +43,14 @@ std::shared_ptr<Texture> Text::texture() {
                             std::to_string(static_cast<int>(alignment_)) + '\x1f' +
                             std::to_string(richText_) + '\x1f' + std::to_string(lineSpacing_) + '\x1f' +
                             std::to_string(c.r) + ',' + std::to_string(c.g) + ',' + std::to_string(c.b) +
-                            ',' + std::to_string(c.a);
+                            ',' + std::to_string(c.a) + (font_ == TextFont::Cjk ? "c" : "l");
     if (key == builtKey_) return texture_;
     builtKey_ = key;
     texture_.reset();
     if (text_.empty() || fontSize_ <= 0) return texture_;
     const auto lines = TextMarkup::parse(text_, color_, richText_);
-    Image picture = TextRasterizer::get().draw(lines, fontSize_, lineAlignment(alignment_), lineSpacing_);
+    Image picture =
+        TextRasterizer::get().draw(lines, fontSize_, lineAlignment(alignment_), lineSpacing_, font_);
     if (!picture.empty()) texture_ = Texture::fromImage(std::move(picture));
     return texture_;
 }

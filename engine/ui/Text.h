@@ -22,6 +22,8 @@ public:
     void setRichText(bool r) { richText_ = r; }
     float lineSpacing() const { return lineSpacing_; }
     void setLineSpacing(float s) { lineSpacing_ = s; }
+    TextFont font() const { return font_; }
+    void setFont(TextFont font) { font_ = font; }
 
     // The text's picture (re-made when the text or its look changed); null when nothing draws.
     std::shared_ptr<Texture> texture();
@@ -37,6 +39,7 @@ private:
     TextAnchor alignment_ = TextAnchor::UpperLeft;
     bool richText_ = true;
     float lineSpacing_ = 1.0f;
+    TextFont font_ = TextFont::Latin;
     std::shared_ptr<Texture> texture_;
     std::string builtKey_;
 };

@@ -1,4 +1,7 @@
 #pragma once
+// video/: video clips played into textures by this component, with frames from FFmpeg or a
+// stand-in source.
+//
 // Plays a video clip into a texture on game time: prepare, play, pause, resume, stop, time, looping
 // and play on enable. Frames come from a VideoSource (the FFmpeg decoder for clips, or any source
 // given in code, such as the fixed-length stand-in in tests). A clip that cannot be opened raises

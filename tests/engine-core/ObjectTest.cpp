@@ -43,6 +43,31 @@ TEST(Handles, ReadAsNoneOnceDestroyedAndStayNoneWhenTheSlotIsReused) {
     EXPECT_TRUE(hp == nullptr);
 }
 
+// Dereferencing a handle that reads as none stops the program with the handle's type in debug and
+// sanitizer builds; release builds keep the plain, unchecked access.
+TEST(HandlesDeathTest, DereferencingANoneHandleStopsWithItsType) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "release builds do not check dereferences";
+#else
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            TestWorld world;
+            GameObject* o = world.create("O");
+            Handle<Probe> probe(o->addComponent<Probe>());
+            destroyImmediate(o);
+            probe->value = 1;
+        },
+        "stale Handle<.*Probe>: its target was destroyed");
+    EXPECT_DEATH(
+        {
+            Handle<Transform> never;
+            (*never).position();
+        },
+        "Handle<eng::Transform> that was never set");
+#endif
+}
+
 TEST(Destroy, IsDeferredToTheEndOfTheFrameAndTakesTheSubtree) {
     TestWorld world;
     int destroyed = 0;

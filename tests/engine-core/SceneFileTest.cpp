@@ -1,5 +1,5 @@
-// Scene and template files: building, references, template overrides, event wiring, and broken
-// files failing whole with a message naming the file and the object path.
+// Scene and template files: building, references, template overrides, event wiring, broken
+// objects left out with a line naming the file and the object path, and files that are no scene.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -129,43 +129,125 @@ TEST(SceneFiles, BuildsObjectsFieldsAndReferences) {
     EXPECT_EQ(lamp->partner->lastArg, 42) << "a listener wired in scene data receives the event's argument";
 }
 
-TEST(SceneFiles, BrokenFilesFailWholeNamingTheFileAndObjectPath) {
+// A broken object is left out with a line naming the file and the object; its siblings, its
+// parent and the other roots load. The broken "Bed" below sits between two good objects, and a
+// good lamp refers to it.
+TEST(SceneFiles, ABrokenObjectIsLeftOutAndTheRestOfTheFileLoads) {
     struct Case {
         const char* what;
-        const char* scene;
+        std::string bed;  // the object data put in the place of Room/Bed
         const char* expected;
     };
     const std::vector<Case> cases = {
-        {"unknown component type",
-         R"({"objects":[{"name":"Room","children":[{"name":"Bed","components":[{"type":"NoSuchThing"}]}]}]})",
+        {"unknown component type", R"({"name":"Bed","components":[{"type":"NoSuchThing"}]})",
          "Room/Bed: unknown component type 'NoSuchThing'"},
-        {"unknown field",
-         R"({"objects":[{"name":"Room","children":[{"name":"Lamp","components":[{"type":"SceneTestLamp","brightness":3}]}]}]})",
-         "Room/Lamp: unknown field 'brightness'"},
-        {"bad reference",
-         R"({"objects":[{"name":"Room","components":[{"type":"SceneTestLamp","bulb":"Room/Missing"}]}]})",
-         "Room: bad reference 'Room/Missing'"},
-        {"wrong field type",
-         R"({"objects":[{"name":"Room","components":[{"type":"SceneTestLamp","delay":"soon"}]}]})",
-         "Room: expected a number"},
+        {"unknown field", R"({"name":"Bed","components":[{"type":"SceneTestLamp","brightness":3}]})",
+         "Room/Bed: unknown field 'brightness'"},
+        {"wrong field type", R"({"name":"Bed","components":[{"type":"SceneTestLamp","delay":"soon"}]})",
+         "Room/Bed: expected a number"},
+        {"number beyond the field's type",
+         R"({"name":"Bed","components":[{"type":"SceneTestLamp","counts":{"Happy":1e20}}]})",
+         "Room/Bed: the number 1e+20 is out of the field's range"},
+        {"float beyond a float", R"({"name":"Bed","position":[1e300, 0, 0]})", "Room/Bed: expected numbers"},
         {"enum member that does not exist",
-         R"({"objects":[{"name":"Room","components":[{"type":"SceneTestLamp","mood":"Grumpy"}]}]})",
+         R"({"name":"Bed","components":[{"type":"SceneTestLamp","mood":"Grumpy"}]})",
          "'Grumpy' is not a member"},
-        {"missing template", R"({"objects":[{"name":"Room","template":"Props/Nope"}]})",
-         "missing template 'Props/Nope'"},
-        {"not JSON", "{ objects: [", "bad JSON"},
+        {"missing template", R"({"name":"Bed","template":"Props/Nope"})", "template 'Props/Nope'"},
+        {"a name that is not text", R"({"name":5})", "Room/GameObject: 'name' must be a string"},
+        {"data that throws where it is read",
+         R"({"name":"Bed","template":"Props/Plain","overrides":[{"path":5}]})", "Room/Bed: unreadable data"},
+        // The lamp's reference is registered before the object fails; it must go with the object.
+        {"a component after a good one",
+         R"({"name":"Bed","components":[{"type":"SceneTestLamp","bulb":"Room/Chair"},{"type":"NoSuchThing"}]})",
+         "Room/Bed: unknown component type 'NoSuchThing'"},
+        {"a long name with a line break in it",
+         R"({"name":"Bed","components":[{"type":"Sneaky\nerror: forged line )" + std::string(5000, 'x') +
+             R"("}]})",
+         "Room/Bed: unknown component type 'Sneaky?error: forged line xxx"},
+        {"a broken grandchild",
+         R"({"name":"Bed","children":[{"name":"Leg","components":[{"type":"Nope"}]}]})",
+         "Room/Bed/Leg: unknown component type 'Nope'"},
     };
     ContentFolder content;
+    content.write("Resources/Props/Plain.prefab.json", R"({"name":"Plain"})");
     for (const auto& c : cases) {
-        content.write("scenes/Broken.scene.json", c.scene);
+        SCOPED_TRACE(c.what);
+        content.write("scenes/Broken.scene.json",
+                      std::string(R"({"objects":[{"name":"Room","children":[{"name":"Lamp","components":[)"
+                                  R"({"type":"SceneTestLamp","bulb":"Room/Bed","partner":"Room/Chair"}]},)") +
+                          c.bed +
+                          R"(,{"name":"Chair","components":[{"type":"SceneTestLamp"}]}]},{"name":"Hall"}]})");
         TestWorld world;
         LogCapture log;
-        EXPECT_EQ(world.engine().scenes().loadSceneNow("Broken"), nullptr) << c.what;
-        EXPECT_TRUE(log.contains("Broken.scene.json")) << c.what;
-        EXPECT_TRUE(log.contains(c.expected)) << c.what << "\n"
-                                              << (log.lines().empty() ? "" : log.lines().back());
-        EXPECT_EQ(world.find("Room"), nullptr) << c.what << ": nothing half-made stays";
+        ASSERT_NE(world.engine().scenes().loadSceneNow("Broken"), nullptr);
+        EXPECT_TRUE(log.contains("Broken.scene.json")) << "the line names the file";
+        EXPECT_TRUE(log.contains(c.expected)) << (log.lines().empty() ? "" : log.lines().front());
+        EXPECT_TRUE(log.contains("left out"));
+        for (const auto& line : log.lines()) {
+            EXPECT_LT(line.size(), 1000u) << "a line quotes a short prefix of what the file holds";
+            EXPECT_EQ(line.find('\n'), std::string::npos);
+        }
+        EXPECT_FALSE(world.engine().scenes().takeLoadFailure()) << "the scene itself loaded";
+        ASSERT_NE(world.find("Room/Lamp"), nullptr);
+        ASSERT_NE(world.find("Room/Chair"), nullptr);
+        EXPECT_NE(world.find("Hall"), nullptr);
+        const std::string kept = std::string(c.what) == "a broken grandchild" ? "Room/Bed" : "";
+        if (kept.empty()) {
+            EXPECT_EQ(world.find("Room/Bed"), nullptr);
+            EXPECT_EQ(world.find("Room/Lamp")->getComponent<Lamp>()->bulb.get(), nullptr)
+                << "a reference to the object left out stays empty";
+        } else {
+            ASSERT_NE(world.find(kept), nullptr) << "only the broken grandchild is left out";
+            EXPECT_EQ(world.find("Room/Bed/Leg"), nullptr);
+        }
+        EXPECT_EQ(world.find("Room/Lamp")->getComponent<Lamp>()->partner.get(),
+                  world.find("Room/Chair")->getComponent<Lamp>());
     }
+}
+
+TEST(SceneFiles, ABadReferenceIsLeftEmptyAndAFileThatIsNoSceneFailsWhole) {
+    ContentFolder content;
+    content.write(
+        "scenes/Ref.scene.json",
+        R"({"objects":[{"name":"Room","components":[{"type":"SceneTestLamp","bulb":"Room/Missing"}]}]})");
+    TestWorld world;
+    {
+        LogCapture log;
+        ASSERT_NE(world.engine().scenes().loadSceneNow("Ref"), nullptr);
+        EXPECT_TRUE(
+            log.contains("Ref.scene.json: Room: bad reference 'Room/Missing'; the reference is left empty"));
+        ASSERT_NE(world.find("Room"), nullptr);
+        EXPECT_EQ(world.find("Room")->getComponent<Lamp>()->bulb.get(), nullptr);
+    }
+    for (const char* text : {"{ objects: [", R"({"objects": 3})", "", "[]"}) {
+        SCOPED_TRACE(text);
+        content.write("scenes/Broken.scene.json", text);
+        LogCapture log;
+        EXPECT_EQ(world.engine().scenes().loadSceneNow("Broken"), nullptr);
+        const auto failure = world.engine().scenes().takeLoadFailure();
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->scene, "Broken");
+        EXPECT_NE(failure->reason.find("Broken.scene.json"), std::string::npos) << failure->reason;
+        EXPECT_FALSE(world.engine().scenes().takeLoadFailure()) << "each failure is handed out once";
+    }
+}
+
+// Nesting past the reader's bound is cut off where it passes the bound, with a line naming the
+// key; what is left of the value is no label, so that one object is left out and the file loads.
+TEST(SceneFiles, AValueNestedTooDeepCostsItsObjectOnly) {
+    ContentFolder content;
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    content.write("scenes/Deep.scene.json",
+                  R"({"objects":[{"name":"Room","children":[{"name":"Chair"},{"name":"Lamp","components":[)"
+                  R"({"type":"SceneTestLamp","label":)" +
+                      deep + "}]}]}]}");
+    TestWorld world;
+    LogCapture log;
+    ASSERT_NE(world.engine().scenes().loadSceneNow("Deep"), nullptr);
+    EXPECT_TRUE(log.contains("\"label\" nests deeper than 128 levels"));
+    EXPECT_TRUE(log.contains("Room/Lamp: expected a string, got array; the object is left out"));
+    EXPECT_NE(world.find("Room/Chair"), nullptr);
+    EXPECT_EQ(world.find("Room/Lamp"), nullptr);
 }
 
 TEST(SceneFiles, TemplateInstancesApplyTheirOverridesAndInstantiateNamesClones) {
@@ -205,16 +287,26 @@ TEST(SceneFiles, TemplateInstancesApplyTheirOverridesAndInstantiateNamesClones) 
         << "the copy's lifecycle ran before instantiate returned";
 }
 
-TEST(SceneFiles, ATemplateThatContainsItselfFailsInsteadOfRecursingForever) {
+TEST(SceneFiles, ATemplateThatContainsItselfLeavesOutOnlyTheInnerCopy) {
     ContentFolder content;
     content.write("Resources/Props/Loop.prefab.json",
-                  R"({ "name": "Loop", "children": [ { "template": "Props/Loop" } ] })");
+                  R"({ "name": "Loop", "children": [ { "template": "Props/Loop" }, { "name": "Seat" } ] })");
+    content.write("Resources/Props/Outer.prefab.json",
+                  R"({ "name": "Outer", "children": [ { "template": "Props/Loop" } ] })");
     TestWorld world;
     LogCapture log;
-    auto source = Resources::load<Template>("Props/Loop");
-    ASSERT_NE(source, nullptr);
-    EXPECT_EQ(instantiate(*source), nullptr);
-    EXPECT_TRUE(log.contains("nest too deep"));
+    for (const char* path : {"Props/Loop", "Props/Outer"}) {
+        SCOPED_TRACE(path);
+        auto source = Resources::load<Template>(path);
+        ASSERT_NE(source, nullptr);
+        GameObject* made = instantiate(*source);
+        ASSERT_NE(made, nullptr);
+        GameObject* loop =
+            std::string(path) == "Props/Loop" ? made : made->transform()->child(0)->gameObject();
+        ASSERT_EQ(loop->transform()->childCount(), 1);
+        EXPECT_EQ(loop->transform()->child(0)->gameObject()->name(), "Seat");
+        EXPECT_TRUE(log.contains("template 'Props/Loop' contains itself"));
+    }
 }
 
 TEST(Resources, LoadByPathWithoutExtensionCachesAndRefusesEscapingPaths) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/math/Vector.h"
 #include "engine/services/JsonReader.h"
@@ -160,6 +162,84 @@ TEST(JsonReader, BadJsonReturnsFalseLogsAndLeavesTheRecord) {
         EXPECT_EQ(save.version, 42);
         EXPECT_TRUE(log.contains("save record is not valid JSON")) << text;
     }
+}
+
+// How deep a parsed value goes, counted without recursion.
+int depthOf(const nlohmann::json& root) {
+    int deepest = 0;
+    std::vector<std::pair<const nlohmann::json*, int>> stack{{&root, 0}};
+    while (!stack.empty()) {
+        auto [node, depth] = stack.back();
+        stack.pop_back();
+        if (!node->is_structured()) continue;
+        deepest = std::max(deepest, depth + 1);
+        for (const auto& child : *node) stack.push_back({&child, depth + 1});
+    }
+    return deepest;
+}
+
+std::string nested(int levels, const std::string& inner = "1") {
+    return std::string(static_cast<std::size_t>(levels), '[') + inner +
+           std::string(static_cast<std::size_t>(levels), ']');
+}
+
+// Nesting is cut where it passes the bound; what lies above stays, the line names the key, and
+// every walk over the result (writing, reading into records) stays within the bound.
+TEST(JsonReader, NestingPastTheBoundIsCutOffThereAndNamedByItsKey) {
+    const int bound = JsonReader::kMaxDepth;
+    struct Case {
+        std::string text;
+        std::vector<std::string> leftOut;
+        std::string kept;  // a key that must survive, or empty
+    };
+    std::string deepObject = "1";
+    for (int i = 0; i < 300; ++i) deepObject = "{\"k\":" + deepObject + "}";
+    const std::vector<Case> cases = {
+        {nested(bound), {}, ""},
+        {nested(bound + 1), {""}, ""},
+        {"{\"version\": 7, \"deep\": " + nested(100000) + "}", {"\"deep\""}, "version"},
+        {"{\"x\": {\"y\": " + deepObject + "}, \"version\": 1}", {"\"x\"/\"y\"/\"k\"/\"k\"/..."}, "version"},
+        {"{\"a\": [" + nested(200) + ", " + nested(200) + "], \"version\": 2}",
+         {"\"a\"", "\"a\""},
+         "version"},
+        // Brackets inside strings do not nest; an escaped quote does not end a string.
+        {"{\"s\": \"" + std::string(300, '[') + "\", \"version\": 3}", {}, "version"},
+        {"{\"s\": \"a\\\"[\", \"deep\": " + nested(200) + ", \"version\": 4}", {"\"deep\""}, "version"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 60));
+        LogCapture log;
+        nlohmann::json out;
+        std::vector<std::string> leftOut;
+        ASSERT_TRUE(JsonReader::parse(c.text, out, "the test text", &leftOut));
+        EXPECT_EQ(leftOut, c.leftOut);
+        EXPECT_LE(depthOf(out), bound);
+        if (!c.kept.empty()) {
+            EXPECT_TRUE(out.contains(c.kept));
+        }
+        EXPECT_EQ(log.contains("nests deeper than 128 levels; it is left out"), !c.leftOut.empty());
+        // Writing and reading records walk the value recursively; they now stay within the bound.
+        EXPECT_FALSE(out.dump().empty());
+        Save save;
+        EXPECT_TRUE(JsonReader::read(c.text, save));
+    }
+}
+
+TEST(JsonReader, QuoteShowsAShortPrefixOfAnyValue) {
+    // The library parses and frees without recursion; copying would recurse, so this one is not copied.
+    const nlohmann::json deep = nlohmann::json::parse(nested(100000));
+    EXPECT_EQ(JsonReader::quote(deep), std::string(40, '[') + "...");
+    struct Case {
+        nlohmann::json value;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {nlohmann::json::parse(R"({"a":[1,true,null],"b":"x"})"), R"({"a":[1,true,null],"b":"x"})"},
+        {nlohmann::json(std::string(100000, 'z')), "\"" + std::string(39, 'z') + "..."},
+        {nlohmann::json(std::string("bad \xff byte")), "\"bad \xEF\xBF\xBD byte\""},
+        {nlohmann::json::parse("[\"line\\nbreak\"]"), "[\"line\\nbreak\"]"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(JsonReader::quote(c.value), c.expected);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "game/framework/save/MyVersionChecker.h"
 #include "game/framework/save/SaveReadInfo.h"
 #include "game/framework/save/SaveStartup.h"
+#include "support/StoreLock.h"
 
 using namespace tt;
 namespace fs = std::filesystem;
@@ -182,6 +183,59 @@ TEST_F(SaveTest, BadEntriesAreSkippedWithALogLineAndTheTextIsKeptAside) {
                              "furniture 4 of Floor1", "Floor3 is not a list"})
         EXPECT_TRUE(log.contains(line)) << line;
     EXPECT_EQ(stored("data.unread.1"), text);
+}
+
+// A value nested 100,000 deep inside a known field: the reader cuts it off, the field keeps its
+// default, the rest of the record is read, the text is kept aside, and no log line quotes more
+// than a short prefix of it. The next launch reads the record written over it.
+TEST_F(SaveTest, ARecordNestedTooDeepIsKeptAsideAndTheRestIsRead) {
+    std::string deep = kOldRecord;
+    deep.replace(deep.find("\"dataVersion\": 1"), 16,
+                 "\"dataVersion\": " + std::string(100000, '[') + std::string(100000, ']'));
+    store(deep);
+    for (int launch = 1; launch <= 2; ++launch) {
+        SCOPED_TRACE(launch);
+        eng::LogCapture log;
+        {
+            eng::TestWorld world;
+            SaveStartup::Install();
+            world.step();
+            const MyDataInfo& info = SaveReadInfo::Instance()->DataInfo();
+            EXPECT_EQ(info.dataVersion, 1);
+            EXPECT_EQ(info.GetInRoom, 4);
+            ASSERT_EQ(info.furnitureDatas.count(SceneNameType::Floor2), 1u);
+            EXPECT_EQ(info.furnitureDatas.at(SceneNameType::Floor2).size(), 1u);
+        }
+        EXPECT_EQ(log.contains("\"dataVersion\" nests deeper than"), launch == 1);
+        for (const auto& line : log.lines()) EXPECT_LT(line.size(), 300u) << line.substr(0, 300);
+        EXPECT_EQ(stored("data.unread.1"), deep);
+        EXPECT_FALSE(stored("data.unread.2"));
+    }
+}
+
+// Another program holds the store locked while the app starts: nothing can be read, so the launch
+// plays from a new record, and the child's record is still there, byte for byte, afterwards.
+TEST_F(SaveTest, AStoreLockedAtLaunchIsNeverWrittenOver) {
+    store(kOldRecord);
+    testsupport::StoreLock lock(settingsFile(), /*exclusiveMode=*/true);
+    ASSERT_TRUE(lock.ok());
+    eng::LogCapture log;
+    {
+        eng::TestWorld world;
+        SaveStartup::Install();
+        world.step();
+        MyDataInfo& info = SaveReadInfo::Instance()->DataInfo();
+        EXPECT_TRUE(info.beginnerLead) << "a new record";
+        info.GetInRoom = 9;
+        SaveReadInfo::Instance()->CreateJson();
+        world.step(3);
+    }
+    lock.release();
+    EXPECT_TRUE(log.contains("leaves the stored one as it is"));
+    EXPECT_EQ(stored(), std::string(kOldRecord));
+    EXPECT_FALSE(stored("data.unread.1"));
+    for (const auto& entry : fs::directory_iterator(dir))
+        EXPECT_EQ(entry.path().filename().string().find(".corrupt-"), std::string::npos) << entry.path();
 }
 
 TEST_F(SaveTest, QuitWritesTheRecordEvenWhenNothingChanged) {

@@ -13,6 +13,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/services/Files.h"
 #include "game/framework/shell/PicSaveRead.h"
+#include "support/ForgedPng.h"
 
 using namespace tt;
 using lobbytest::fillOf;
@@ -127,10 +128,16 @@ TEST(PictureSaveRead, AnUnreadablePictureKeepsWhatTheThumbnailShows) {
     const struct {
         const char* name;
         std::string bytes;
+        const char* line;
     } files[] = {
-        {"garbage", "this is not a picture at all"},
-        {"cut short", png.substr(0, png.size() / 2)},
-        {"empty", ""},
+        {"garbage", "this is not a picture at all", "cannot be read"},
+        {"cut short", png.substr(0, png.size() / 2), "cannot be read"},
+        {"empty", "", "cannot be read"},
+        {"a picture bomb", testsupport::pngClaiming(20000, 20000),
+         "says it is 20000 x 20000 pixels, larger than"},
+        // Readable, but larger than any picture the app writes.
+        {"larger than the app writes", eng::Png::encode(eng::Image::filled(1200, 360, {10, 200, 30, 255})),
+         "says it is 1200 x 360 pixels, larger than"},
     };
     for (const auto& f : files) {
         SCOPED_TRACE(f.name);
@@ -143,6 +150,7 @@ TEST(PictureSaveRead, AnUnreadablePictureKeepsWhatTheThumbnailShows) {
             EXPECT_EQ(thumb(first, 3)->sprite()->resourcePath(), "Sprites/Lobby/Thumb_Floor3");
             EXPECT_EQ(first.floor(3)->texture, nullptr);
             EXPECT_TRUE(log.contains("PicSaveRead: the picture")) << "a log line names the broken file";
+            EXPECT_TRUE(log.contains(f.line));
 
             // A good picture is shown, then the file breaks: the shown picture stays, alive.
             writeBytes(first.picturePath(3), png);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "ShellWorld.h"
 #include "engine/assets/Resources.h"
@@ -15,6 +16,7 @@
 #include "game/framework/core/GameObjectPool.h"
 #include "game/framework/core/MyEvent.h"
 #include "game/framework/save/SaveReadInfo.h"
+#include "game/framework/save/StoredSettings.h"
 #include "game/framework/shell/DontDestory.h"
 #include "game/framework/shell/Effect.h"
 #include "game/framework/shell/GetHighPraise.h"
@@ -148,6 +150,26 @@ TEST(SceneGlobals, LobbyEntriesAreCountedAndThePromptShowsOnce) {
     EXPECT_EQ(save->DataInfo().GetInRoom, 4);
     go(w, SceneNameType::Floor3, true);
     EXPECT_EQ(GetHighPraise::get().timesShown(), 1);
+}
+
+// The count stops at the largest int instead of overflowing, in memory and in the stored text.
+TEST(SceneGlobals, TheLobbyEntryCountStopsAtItsLargestValue) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    for (const int stored : {kMax - 1, kMax}) {
+        SCOPED_TRACE(stored);
+        ShellWorld w;
+        SaveReadInfo* save = SaveReadInfo::Instance();
+        save->DataInfo().GetInRoom = stored;
+        w.settle();
+        EXPECT_EQ(save->DataInfo().GetInRoom, kMax) << "start in the lobby";
+        go(w, SceneNameType::Floor1, true);
+        go(w, SceneNameType::Nothing, false);
+        EXPECT_EQ(save->DataInfo().GetInRoom, kMax);
+        EXPECT_EQ(GetHighPraise::get().timesShown(), 0);
+        const auto text = StoredSettings::get().get(SaveReadInfo::kDataKey);
+        ASSERT_TRUE(text);
+        EXPECT_NE(text->find("\"GetInRoom\": 2147483647"), std::string::npos) << *text;
+    }
 }
 
 TEST(RoomDarkness, StepsCapsAndNight) {

@@ -14,7 +14,8 @@ using namespace tt;
 using charactertest::CharacterWorld;
 
 TEST(CharacterTemplates, EveryAnimalBuildsWithItsPartsFacesAndVoice) {
-    const char* names[] = {"mao", "lu", "shizi", "tuzi", "houzi", "niao", "gou", "zhu"};
+    const char* names[] = {"mao", "lu",  "shizi", "tuzi",     "houzi",  "niao",
+                           "gou", "zhu", "yang",  "xiongmao", "songshu"};
     for (const char* name : names) {
         SCOPED_TRACE(name);
         eng::LogCapture log;

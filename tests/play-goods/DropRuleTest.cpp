@@ -250,6 +250,36 @@ TEST(Bin, AToyInTheBinComesBackHomeAfterOneSecondGrowingAndBouncing) {
     EXPECT_EQ(shelf->itemCount, 1);
 }
 
+// The child may leave the room while a binned toy respawns or a dropped toy hops: the motion
+// runs on while the room is switched away, and the toy is usable when the room comes back.
+TEST(Bin, TheRespawnAndTheHopEndWhileTheirRoomIsSwitchedAway) {
+    GoodsWorld w;
+    auto* shelf = titled(w.vessel("Shelf", {-5, 0, 0}, kTop, {4, 1}), _MyTitleEnum::shelf);
+    Toys* toy = w.toy("Toy", {-5, 1, 0}, {0.6f, 0.6f}, shelf->gameObject(), false);
+    toy->canInTrash = true;
+    toy->canRebuild = true;
+    auto* bin = w.vessel<Trash>("Bin", {5, -2, 0}, {{0, -0.2f, 0}}, {2, 2});
+    bin->Mytitle = _MyTitleEnum::trash;
+    Toys* hopper = w.toy("Hopper", {0, GoodsWorld::kGroundY + 0.3f, 0});
+    w.step();
+    const eng::Vector3 home = toy->transform()->localPosition();
+
+    w.carry(toy, {5, -1.5f, -10});
+    w.seconds(0.81);  // swallowed: the respawn has begun
+    ASSERT_FALSE(toy->this_Coll()->enabled());
+    hopper->HitVessel();
+    w.step();
+    w.floor()->setActive(false);
+    w.seconds(2.0);
+    w.floor()->setActive(true);
+    w.step();
+    EXPECT_TRUE(toy->this_Coll()->enabled());
+    EXPECT_TRUE(shelf->this_Coll()->enabled());
+    EXPECT_NEAR(toy->transform()->localScale().x, 1, kEps);
+    EXPECT_NEAR(toy->transform()->localPosition().y, home.y, kEps);
+    EXPECT_NEAR(hopper->transform()->position().y, GoodsWorld::kGroundY, kEps);
+}
+
 TEST(Bin, AnItemThatDoesNotRebuildGoesBackToThePool) {
     GoodsWorld w;
     Toys* toy = w.toy("Toy", {0, 0, 0});

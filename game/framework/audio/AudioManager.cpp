@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/math/Ease.h"
-#include "game/framework/shell/DontDestory.h"
+#include "game/framework/core/AppLanguage.h"
 
 namespace tt {
 namespace {
@@ -73,7 +73,7 @@ void AudioManager::fileClips(const std::string& folder, std::map<std::string, st
 void AudioManager::loadClips() {
     std::map<std::string, std::string> seenIn;
     fileClips("Sounds", seenIn);
-    fileClips(DontDestory::Iszh() ? "Sounds_zh" : "Sounds_en", seenIn);
+    fileClips(AppLanguage::IsChinese() ? "Sounds_zh" : "Sounds_en", seenIn);
     eng::Log::info("ClipsLength:" + std::to_string(myAudioClip.size()));
 }
 

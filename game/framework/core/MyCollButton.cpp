@@ -10,8 +10,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
-#include "game/framework/shell/DontDestory.h"
-#include "game/framework/shell/SceneProperty.h"
+#include "game/framework/core/Binding.h"
+#include "game/framework/core/IButtonServices.h"
 
 namespace tt {
 
@@ -20,9 +20,18 @@ eng::ComponentRegistration<MyCollButton> registration("MyCollButton");
 
 constexpr float kDistanceTolerance = 1e-4f;  // world units, far below one pixel
 
+// The shell's services; without them (a program that links no shell) a press plays no sound,
+// nothing counts as UI and the engine's main camera measures the click.
+IButtonServices* services() {
+    return Binding<IButtonServices>::Get();
+}
+bool overUI(eng::Vector2 screenPosition) {
+    IButtonServices* s = services();
+    return s && s->IsPointerHitUI(screenPosition);
+}
 eng::Camera* mainCamera() {
-    if (eng::Camera* cam = SceneProperty::Instance()->MainCam()) return cam;
-    return eng::Camera::main();
+    IButtonServices* s = services();
+    return s ? s->MainCamera() : eng::Camera::main();
 }
 }  // namespace
 
@@ -40,9 +49,10 @@ void MyCollButton::onMouseDown() {
     pressAccepted_ = false;
     if (!canClick) return;
     // The sound answers the finger even when the UI then takes the press.
-    if (clickPlaySound) DontDestory::Instance()->PlayClickSound();
+    if (clickPlaySound)
+        if (IButtonServices* s = services()) s->PlayClickSound();
     mouseDownPos = eng::Input::current().mousePosition();
-    if (!ignoreUI && DontDestory::IsPointerHitUI(mouseDownPos)) return;
+    if (!ignoreUI && overUI(mouseDownPos)) return;
     pressAccepted_ = true;
     OnMouseDown_.invoke();
 }
@@ -50,7 +60,7 @@ void MyCollButton::onMouseDown() {
 void MyCollButton::onMouseUp() {
     const bool pressed = std::exchange(pressAccepted_, false);
     const eng::Vector2 pointer = eng::Input::current().mousePosition();
-    if (!ignoreUI && DontDestory::IsPointerHitUI(pointer)) return;
+    if (!ignoreUI && overUI(pointer)) return;
     eng::Handle<MyCollButton> self(this);
     OnMouseUp_.invoke();
     if (!self || !pressed || !canClick) return;

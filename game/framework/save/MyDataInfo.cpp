@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Log.h"
 #include "engine/services/JsonReader.h"
 #include "engine/services/JsonWriter.h"
 
@@ -74,7 +75,8 @@ void readField(const Json& doc, const char* key, T& value, bool ok(const Json&),
     auto it = doc.find(key);
     if (it == doc.end()) return;
     if (!ok(*it)) {
-        problems.push_back(std::string("field ") + key + " holds " + it->dump() + "; its default is kept");
+        problems.push_back(std::string("field ") + key + " holds " + eng::JsonReader::quote(*it) +
+                           "; its default is kept");
         return;
     }
     eng::JsonReader::readValue(*it, value);
@@ -134,6 +136,10 @@ bool isIntListOrNull(const Json& j) {
 
 }  // namespace
 
+void MyDataInfo::CountUp(int& counter) {
+    if (counter < std::numeric_limits<int>::max()) ++counter;
+}
+
 MyDataInfo MyDataInfo::NewDefault() {
     MyDataInfo info;
     info.storeVersion_ios = "0.0.1";
@@ -148,10 +154,18 @@ std::string MyDataInfo::ToJson() const {
 
 MyDataInfo::ReadResult MyDataInfo::FromJson(const std::string& text, MyDataInfo& out,
                                             std::vector<std::string>& problems) {
+    if (text.size() > kMaxTextBytes) {
+        eng::Log::error("the save record is " + std::to_string(text.size()) + " bytes long, more than " +
+                        std::to_string(kMaxTextBytes) + "; it is not read");
+        return ReadResult::Unreadable;
+    }
     Json doc;
-    if (!eng::JsonReader::parse(text, doc, "the save record")) return ReadResult::Unreadable;
+    std::vector<std::string> tooDeep;
+    if (!eng::JsonReader::parse(text, doc, "the save record", &tooDeep)) return ReadResult::Unreadable;
     if (!doc.is_object()) return ReadResult::Unreadable;
     const std::size_t before = problems.size();
+    for (const std::string& path : tooDeep)
+        problems.push_back("the value under " + path + " nests too deep; it is left out");
     MyDataInfo fresh;
     readField(doc, "dataVersion", fresh.dataVersion, isIntValue, problems);
     readField(doc, "storeVersion_ios", fresh.storeVersion_ios, isTextOrNull, problems);

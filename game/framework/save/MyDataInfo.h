@@ -3,6 +3,7 @@
 // cache. Stored as indented JSON whose keys are these fields, in this order. Reading is field by
 // field: a field of the wrong type keeps its default, and a furniture entry that cannot be read
 // (a key that is not a floor, a broken record) is skipped; every such skip is reported.
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -36,8 +37,13 @@ public:
         f("beginnerLead", beginnerLead);
     }
 
+    // Far above any record the app writes (furniture of six floors is some tens of kilobytes).
+    static constexpr std::size_t kMaxTextBytes = std::size_t{16} << 20;
+
     // The record of a first launch.
     static MyDataInfo NewDefault();
+    // Adds one to a counter of the record, stopping at the largest int instead of overflowing.
+    static void CountUp(int& counter);
 
     // Indented JSON text.
     std::string ToJson() const;

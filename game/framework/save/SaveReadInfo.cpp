@@ -20,6 +20,15 @@ void SaveReadInfo::SetDataInfo(MyDataInfo info) {
 
 void SaveReadInfo::ReadJson() {
     eng::SettingsStore& settings = StoredSettings::get();
+    if (!settings.contentsRead()) {
+        // The stored record may well be there, only out of reach: it must not be replaced. The
+        // store keeps whatever this launch writes in memory and leaves the file alone.
+        eng::Log::error(
+            "the save record cannot be read now; this launch plays from a new record and "
+            "leaves the stored one as it is");
+        dataInfo = MyDataInfo::NewDefault();
+        return;
+    }
     std::string text;
     if (auto stored = settings.get(kDataKey)) {
         text = std::move(*stored);
@@ -59,9 +68,9 @@ void SaveReadInfo::CreateJson(MyDataInfo info) {
     write();
 }
 
+// A write the store cannot take now waits in the store and is tried again; the store logs it.
 void SaveReadInfo::write() {
-    if (!StoredSettings::get().set(kDataKey, dataInfo->ToJson()))
-        eng::Log::error("save record could not be stored; the stored copy is the previous one");
+    StoredSettings::get().set(kDataKey, dataInfo->ToJson());
 }
 
 void SaveReadInfo::keepAside(const std::string& text) {
@@ -69,8 +78,9 @@ void SaveReadInfo::keepAside(const std::string& text) {
     for (int n = 1; n < 10000; ++n) {
         const std::string key = kKeptAsidePrefix + std::to_string(n);
         if (settings.has(key)) continue;
-        if (settings.set(key, text))
-            eng::Log::error("the stored save record text is kept under \"" + key + "\"");
+        // Stored with the record that replaces it, or, if the store refuses it now, later with it.
+        settings.set(key, text);
+        eng::Log::error("the stored save record text is kept under \"" + key + "\"");
         return;
     }
     eng::Log::error("the unreadable save record text could not be kept aside");

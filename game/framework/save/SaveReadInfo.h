@@ -4,8 +4,10 @@
 // CreateJson writes the whole record under the settings key "data". A first launch (no key) makes
 // and stores the default record. Text that cannot be read at all is kept aside under its own key
 // and replaced by a default record; entries that cannot be read are skipped with a log line, and
-// the text as it was is kept aside too, so nothing the player made is lost unseen. Kept across
-// engine scene loads; writes the record when it is disabled (the app quitting included).
+// the text as it was is kept aside too, so nothing the player made is lost unseen. When the store
+// cannot be read at all (locked by another program, failing), the launch plays from a default
+// record that is never written over the stored one. Kept across engine scene loads; writes the
+// record when it is disabled (the app quitting included).
 #include <optional>
 #include <string>
 

@@ -1,6 +1,8 @@
 #pragma once
 // The app's stored settings for one engine: the engine's SQLite settings store in the data folder,
-// opened on first use. Every write is committed at once.
+// opened on first use. A write is committed at once when the store lets it; one that has to wait
+// (the store locked by another program, a full disk) is tried again on later frames, never by
+// holding up a frame.
 #include <memory>
 
 #include "engine/core/Engine.h"

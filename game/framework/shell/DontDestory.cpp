@@ -16,6 +16,7 @@
 #include "engine/services/UrlOpener.h"
 #include "engine/ui/EventSystem.h"
 #include "game/framework/audio/AudioManager.h"
+#include "game/framework/core/AppLanguage.h"
 #include "game/framework/core/DelayToInvoke.h"
 #include "game/framework/core/MyEvent.h"
 #include "game/framework/save/SaveReadInfo.h"
@@ -29,19 +30,6 @@ namespace tt {
 namespace {
 eng::ComponentRegistration<DontDestory> registration("DontDestory");
 
-// The language read for one launch: it belongs to the engine, so a new engine (a new launch, a
-// new test world) reads the system language again.
-class LanguageCache final : public eng::EngineService {
-public:
-    explicit LanguageCache(eng::Engine&) {}
-    std::optional<eng::SystemLanguage> language;
-    std::optional<bool> zh;
-};
-
-bool isChinese(eng::SystemLanguage l) {
-    return l == eng::SystemLanguage::Chinese || l == eng::SystemLanguage::ChineseSimplified ||
-           l == eng::SystemLanguage::ChineseTraditional;
-}
 }  // namespace
 
 void DontDestory::awake() {
@@ -167,25 +155,15 @@ void DontDestory::DisableAllScene() {
 }
 
 eng::SystemLanguage DontDestory::MyLanguage() {
-    // Without an engine there is no launch to remember it for.
-    if (!eng::Engine::exists()) return eng::PlatformInfo::language();
-    auto& cache = eng::Engine::current().service<LanguageCache>();
-    if (!cache.language) cache.language = eng::PlatformInfo::language();
-    return *cache.language;
+    return AppLanguage::Language();
 }
 
 bool DontDestory::Iszh() {
-    if (!eng::Engine::exists()) return isChinese(MyLanguage());
-    auto& cache = eng::Engine::current().service<LanguageCache>();
-    if (!cache.zh) cache.zh = isChinese(MyLanguage());
-    return *cache.zh;
+    return AppLanguage::IsChinese();
 }
 
 void DontDestory::ForgetLanguage() {
-    if (!eng::Engine::exists()) return;
-    auto& cache = eng::Engine::current().service<LanguageCache>();
-    cache.language.reset();
-    cache.zh.reset();
+    AppLanguage::Forget();
 }
 
 bool DontDestory::IsPointerHitUI(eng::Vector2 screenPosition) {

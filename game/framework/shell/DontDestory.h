@@ -57,7 +57,8 @@ public:
     bool IsSwitching() const { return switching_; }
 
     // The device language, read once per launch (per engine), and whether the app's texts, sounds
-    // and pictures are Chinese. Every Chinese-or-English choice of the app asks Iszh.
+    // and pictures are Chinese. Every Chinese-or-English choice of the app asks Iszh, or, below the
+    // shell, the AppLanguage it reads.
     static eng::SystemLanguage MyLanguage();
     static bool Iszh();
     // The next question reads the language again (tests change it within one engine).

@@ -10,6 +10,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/framework/analytics/MyFlurry.h"
 #include "game/framework/audio/AudioManager.h"
+#include "game/framework/core/Binding.h"
 #include "game/framework/core/CoroutineUtils.h"
 #include "game/framework/core/DelayToInvoke.h"
 #include "game/framework/core/FindHelper.h"
@@ -18,8 +19,8 @@
 #include "game/framework/save/SaveReadInfo.h"
 #include "game/framework/shell/DontDestory.h"
 #include "game/framework/shell/GetHighPraise.h"
+#include "game/framework/shell/ICameraPath.h"
 #include "game/framework/shell/SceneProperty.h"
-#include "game/play/input/MoveCam.h"
 
 namespace tt {
 
@@ -142,14 +143,15 @@ void MyGlobal::MoveY(bool positive, float duration) {
     const float target = positive ? -1.3f : 0.0f;
     const eng::Ease ease = positive ? eng::Ease::InQuad : eng::Ease::OutQuart;
     eng::Camera* cam = SceneProperty::Instance()->MainCam();
-    eng::Transform* path = MoveCam::Instance()->camPath_Tf();
+    ICameraPath* pan = Binding<ICameraPath>::Get();
+    eng::Transform* path = pan ? pan->PathTransform() : nullptr;
     if (path) {
         eng::Handle<eng::Camera> camHandle(cam);
         camMoveYTween = eng::Tweens::moveY(path, target, duration).setEase(ease).onUpdate([camHandle] {
             if (!camHandle) return;
             eng::Transform* t = camHandle->transform();
             eng::Vector3 p = t->position();
-            p.y = MoveCam::Instance()->GetYPosInLine();
+            if (ICameraPath* pan = Binding<ICameraPath>::Get()) p.y = pan->PathHeightAtCamera();
             t->setPosition(p);
         });
     } else if (cam) {
@@ -207,13 +209,13 @@ void MyGlobal::onSceneLoaded(SceneNameType scene) {
     DontDestory* manager = DontDestory::Instance();
     SaveReadInfo* save = SaveReadInfo::Instance();
     if (scene == SceneNameType::SelectRoom) {
-        ++save->DataInfo().GetInRoom;
+        MyDataInfo::CountUp(save->DataInfo().GetInRoom);
         save->CreateJson();
     }
     const SceneNameType left = manager->lastSceneName;
     if (left == SceneNameType::SelectRoom && save->DataInfo().GetInRoom == 2) {
         GetHighPraise::HighPraise();
-        ++save->DataInfo().GetInRoom;
+        MyDataInfo::CountUp(save->DataInfo().GetInRoom);
         save->CreateJson();
     }
     if (isFloor(left)) {
@@ -242,7 +244,7 @@ void MyGlobal::placeCamera(SceneNameType scene) {
         p.x = 0;
     }
     t->setPosition(p);
-    p.y = MoveCam::Instance()->GetYPosInLine();
+    if (ICameraPath* pan = Binding<ICameraPath>::Get()) p.y = pan->PathHeightAtCamera();
     t->setPosition(p);
 }
 

@@ -1,12 +1,16 @@
 #include "game/framework/shell/PicSaveRead.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <system_error>
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/services/FileUrl.h"
 #include "engine/services/Files.h"
+#include "engine/services/ImageDecoder.h"
 #include "engine/services/Web.h"
 #include "engine/services/WebRequestWait.h"
 
@@ -44,6 +48,23 @@ bool PicSaveRead::SavePic(const std::string& path) {
     return eng::Files::writeAtomic(path, png);
 }
 
+// The app only ever writes pictures of its render texture's size; one that says it is larger was
+// not written by the app, and decoding it could take the memory of a much larger picture. The
+// header alone tells.
+std::string PicSaveRead::OversizeReason(const std::string& path) const {
+    const eng::RenderTexture* target = renderTexture.get();
+    if (!target) return {};
+    std::ifstream in(path, std::ios::binary);
+    std::string head(kHeaderBytes, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    const std::optional<eng::ImageSize> size = eng::ImageDecoder::probe(head);
+    if (!size || (size->width <= target->width() && size->height <= target->height())) return {};
+    return "says it is " + std::to_string(size->width) + " x " + std::to_string(size->height) +
+           " pixels, larger than the " + std::to_string(target->width()) + " x " +
+           std::to_string(target->height()) + " the app writes";
+}
+
 void PicSaveRead::ReadPic(std::shared_ptr<eng::Texture> texture, const std::string& path,
                           ReadFinished readFinished) {
     startTask(Load(std::move(texture), path, std::move(readFinished)));
@@ -54,6 +75,11 @@ eng::Task PicSaveRead::Load(std::shared_ptr<eng::Texture> texture, std::string p
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
         if (readFinished) readFinished(texture);
+        co_return;
+    }
+    if (const std::string refusal = OversizeReason(path); !refusal.empty()) {
+        eng::Log::error("PicSaveRead: the picture '" + path + "' " + refusal +
+                        "; the thumbnail keeps its picture");
         co_return;
     }
     eng::WebRequest request = eng::Web::get().getTexture(eng::FileUrl::make(path));

@@ -6,6 +6,7 @@
 // best left disabled and named in `renderCamera`: SavePic then has it draw just before the copy. The lobby's
 // floor buttons use both: the floor being left is saved, and the thumbnails are read again at each entry into
 // the lobby.
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -32,12 +33,18 @@ public:
     bool SavePic(const std::string& path);
     // Loads the picture at `path` in a frame task on this object. `readFinished` gets the loaded
     // texture (named after the path), or `texture` itself when there is no file; a file that
-    // cannot be read or decoded is logged and calls nothing, so the caller keeps what it shows.
+    // cannot be read or decoded, or that says it is larger than the pictures SavePic writes, is
+    // logged and calls nothing, so the caller keeps what it shows.
     void ReadPic(std::shared_ptr<eng::Texture> texture, const std::string& path, ReadFinished readFinished);
 
     static void reflect(eng::FieldTable<PicSaveRead>& t);
 
 private:
+    // Enough of a file for its picture header.
+    static constexpr std::size_t kHeaderBytes = 4096;
+
+    // Why the file at `path` is refused unread (it claims a size SavePic never writes), or empty.
+    std::string OversizeReason(const std::string& path) const;
     eng::Task Load(std::shared_ptr<eng::Texture> texture, std::string path, ReadFinished readFinished);
 };
 

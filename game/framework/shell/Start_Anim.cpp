@@ -127,12 +127,11 @@ eng::Task Start_Anim::PlayStartAnim_IEnumer() {
     co_await eng::waitForSeconds(kBeatSeconds);
     if (!self) co_return;
 
+    eng::Tween wings;
     if (eng::Transform* t = self->chiBang_Tf.get()) {
         t->setLocalScale(eng::Vector3(0.0f));
         show(self->chiBang_Tf, true);
-        eng::Tweens::scale(t, 1.0f, kTweenSeconds).setEase(eng::Ease::OutBack).onComplete([self] {
-            if (Start_Anim* s = self.get()) s->OnWingsGrown();
-        });
+        wings = eng::Tweens::scale(t, 1.0f, kTweenSeconds).setEase(eng::Ease::OutBack);
     } else {
         eng::Log::error("Start_Anim: there are no wings to open; the start button works at once");
         self->OnWingsGrown();
@@ -141,6 +140,8 @@ eng::Task Start_Anim::PlayStartAnim_IEnumer() {
         eng::Tweens::rotate(img->transform(), eng::Vector3(0, 0, kStartImgTurn), kTweenSeconds).from();
         img->gameObject()->setActive(true);
     }
+    if (!wings) co_return;
+    if (co_await wings && self) self->OnWingsGrown();
 }
 
 void Start_Anim::OnWingsGrown() {

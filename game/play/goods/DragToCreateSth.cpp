@@ -10,8 +10,8 @@
 #include "game/framework/core/GameObjectPool.h"
 #include "game/framework/core/MyConst.h"
 #include "game/framework/shell/MyGlobal.h"
+#include "game/play/goods/ISortingOrder.h"
 #include "game/play/input/DragMoveCam.h"
-#include "game/play/vessels/ISortingOrder.h"
 
 namespace tt {
 namespace {

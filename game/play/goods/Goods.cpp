@@ -7,12 +7,13 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/tween/Tweens.h"
+#include "game/framework/core/Binding.h"
 #include "game/framework/core/GameObjectPool.h"
 #include "game/framework/core/MyConst.h"
 #include "game/framework/shell/MyGlobal.h"
 #include "game/play/goods/HitSth.h"
-#include "game/play/vessels/MyGroundLine.h"
-#include "game/play/vessels/Vessel.h"
+#include "game/play/goods/IDropTarget.h"
+#include "game/play/goods/IFloorLine.h"
 
 namespace tt {
 namespace {
@@ -70,9 +71,10 @@ void Goods::start() {
             hitTitles.insert(hitTitles.begin() + kTrashIndex, _MyTitleEnum::trash);
         }
     }
-    parentVessel = FindParentVessel();
-    if (Vessel* vessel = parentVessel.get())
-        for (eng::Collider2D* coll : vessel->gameObject()->getComponents<eng::Collider2D>())
+    IDropTarget* home = FindParentVessel();
+    parentVessel = home ? home->TargetHandle() : nullptr;
+    if (home)
+        for (eng::Collider2D* coll : home->TargetComponent().gameObject()->getComponents<eng::Collider2D>())
             wasInVessels.emplace_back(coll);
 
     // A touch runs OutVessel before MouseDown.
@@ -82,15 +84,19 @@ void Goods::start() {
     goodsSubscriptions_ += MyOnTouchUp.subscribe([this] { MouseUp(); });
 }
 
-Vessel* Goods::FindParentVessel() const {
+IDropTarget* Goods::FindParentVessel() const {
     const eng::GameObject* parent = gameObject()->parent();
-    return parent ? parent->getComponentInParent<Vessel>(true) : nullptr;
+    return parent ? parent->getComponentInParent<IDropTarget>(true) : nullptr;
+}
+
+IDropTarget* Goods::ParentTarget() const {
+    return IDropTarget::Of(parentVessel);
 }
 
 void Goods::OutVessel() {
     if (fallDown_Coro) stopTask(fallDown_Coro);
     fallDown_Coro = {};
-    if (Vessel* vessel = parentVessel.get()) {
+    if (IDropTarget* vessel = ParentTarget()) {
         vessel->GetOutVessel(this);
     } else {
         SetThisSortingOrder(0);
@@ -120,45 +126,55 @@ void Goods::HitVessel(eng::Vector2 rayOrigin) {
     eng::BoxCollider* own = this_Coll();
     const eng::Vector3 ownSize = own ? own->bounds().size() : eng::Vector3(0.0f);
 
-    std::vector<Vessel*> inside;
-    std::vector<Vessel*> below;
+    struct Candidate {
+        IDropTarget* target;
+        DropTargetInfo info;
+    };
+    std::vector<Candidate> inside;
+    std::vector<Candidate> below;
     float groundDistance = -1;
     for (const auto& hit : eng::Physics2D::raycastAll(origin, {0, -1})) {
         eng::Collider2D* coll = hit.collider.get();
         if (!coll) continue;
         eng::GameObject* object = coll->gameObject();
-        if (object->name() == MyGroundLine::kGroundLineName) groundDistance = hit.distance;
-        Vessel* vessel = object->getComponent<Vessel>();
+        if (object->name() == IFloorLine::kGroundLineName) groundDistance = hit.distance;
+        IDropTarget* vessel = object->getComponent<IDropTarget>();
         if (!vessel) continue;
         if (std::any_of(wasInVessels.begin(), wasInVessels.end(),
                         [coll](const eng::Handle<eng::Collider2D>& h) { return h.get() == coll; }))
             continue;
-        if (!vessel->enabled()) continue;
+        if (!vessel->TargetComponent().enabled()) continue;
+        const DropTargetInfo info = vessel->TargetInfo();
         const eng::Vector3 size = coll->bounds().size();
-        if (vessel->limitWidth && size.x < ownSize.x / MyConst::dragScale) continue;
-        if (vessel->limitHeight && size.y < ownSize.y / MyConst::dragScale) continue;
-        if (!contains(hitTitles, vessel->Mytitle)) continue;
+        if (info.limitWidth && size.x < ownSize.x / MyConst::dragScale) continue;
+        if (info.limitHeight && size.y < ownSize.y / MyConst::dragScale) continue;
+        if (!contains(hitTitles, info.title)) continue;
         if (object == gameObject() || object->transform()->isChildOf(transform())) continue;
         const bool holdsPoint = hit.distance < kInsideDistance;
         if (groundDistance >= 0 && !holdsPoint) continue;  // beyond the floor line
-        (holdsPoint ? inside : below).push_back(vessel);
+        (holdsPoint ? inside : below).push_back({vessel, info});
     }
 
     eng::Handle<Goods> self(this);
     if (inside.empty()) {
-        for (Vessel* vessel : below)
-            if (!vessel->onlyInclude || vessel->maxCount == 0) {
-                vessel->InVessel(this, dropPos);
+        for (const Candidate& c : below)
+            if (!c.info.onlyInclude || c.info.maxCount == 0) {
+                c.target->InVessel(this, dropPos);
                 return;
             }
     }
     for (auto title = hitTitles.rbegin(); title != hitTitles.rend(); ++title)
-        for (Vessel* vessel : inside)
-            if (vessel->Mytitle == *title && vessel->maxCount != 0) {
-                vessel->InVessel(this, dropPos);
+        for (const Candidate& c : inside)
+            if (c.info.title == *title && c.info.maxCount != 0) {
+                c.target->InVessel(this, dropPos);
                 return;
             }
-    if (self) MyGroundLine::Instance()->DropDown(transform(), dropPos);
+    if (!self) return;
+    if (IFloorLine* floor = Binding<IFloorLine>::Get())
+        floor->DropDown(transform(), dropPos);
+    else
+        eng::Log::error("Goods '" + gameObject()->name() +
+                        "': no floor line to fall to; it stays where it is");
 }
 
 void Goods::RebuildAndInVessel() {
@@ -169,19 +185,20 @@ void Goods::RebuildAndInVessel() {
         return;
     }
     eng::Handle<Goods> self(this);
-    parentVessel = FindParentVessel();
-    if (Vessel* vessel = parentVessel.get()) {
-        if (vessel->Mytitle == _MyTitleEnum::trash) {
+    IDropTarget* home = FindParentVessel();
+    parentVessel = home ? home->TargetHandle() : nullptr;
+    if (home) {
+        if (home->TargetInfo().title == _MyTitleEnum::trash) {
             HitVessel();
             if (!self) return;
-            if (Vessel* now = parentVessel.get()) now->onGoodsRebuildInVessel.invoke(self);
+            if (IDropTarget* now = ParentTarget()) now->GoodsRebuiltInVessel(self);
         } else {
-            vessel->InVessel(this);
+            home->InVessel(this);
         }
     }
     if (!self) return;
     KillTweens();
-    HitSth::Instance()->RebuildAnim(this_Coll(), parentVessel.get());
+    HitSth::Instance()->RebuildAnim(this_Coll(), ParentTarget());
 }
 
 void Goods::KillTweens() {

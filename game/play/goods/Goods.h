@@ -14,11 +14,12 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "game/framework/core/MyEnum.h"
+#include "game/play/goods/ISortingOrder.h"
 #include "game/play/input/TouchItem.h"
-#include "game/play/vessels/ISortingOrder.h"
 
 namespace tt {
 
+class IDropTarget;
 class Vessel;
 
 class Goods : public TouchItem, public ISortingOrder {
@@ -95,7 +96,9 @@ protected:
     }
     // The nearest vessel above the item's own object (the item's own vessel, if it is one, is not
     // its container).
-    Vessel* FindParentVessel() const;
+    IDropTarget* FindParentVessel() const;
+    // The vessel holding the item, while it lives.
+    IDropTarget* ParentTarget() const;
 
 private:
     eng::Task FallDownAfter(float timer);

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/tween/Tweens.h"
+#include "game/framework/core/CoroutineUtils.h"
 #include "game/framework/core/MyConst.h"
 #include "game/framework/core/MyHelper.h"
 #include "game/framework/core/MyUtil.h"
@@ -72,12 +73,12 @@ float HitSth::GreaterThan2Point(const std::vector<eng::Vector3>& points, float x
     return std::max(nearestPointY(points, x, dropY), dropY);
 }
 
-void HitSth::_HitRock(eng::Collider* coll, Vessel* myVessel, eng::Vector3& endLocalPos) {
+void HitSth::_HitRock(eng::Collider* coll, IDropTarget* myVessel, eng::Vector3& endLocalPos) {
     if (!coll) return;
     _HitRock(coll, coll->transform()->position(), myVessel, endLocalPos);
 }
 
-void HitSth::_HitRock(eng::Collider* coll, eng::Vector3 dropPos, Vessel* myVessel,
+void HitSth::_HitRock(eng::Collider* coll, eng::Vector3 dropPos, IDropTarget* myVessel,
                       eng::Vector3& endLocalPos) {
     if (!coll || !myVessel) {
         eng::Log::error("HitSth: a placement without an item collider or a vessel; skipped");
@@ -88,12 +89,13 @@ void HitSth::_HitRock(eng::Collider* coll, eng::Vector3 dropPos, Vessel* myVesse
         eng::Log::error("HitSth: '" + coll->gameObject()->name() + "' is not an item; not placed");
         return;
     }
-    eng::Transform* vesselTf = myVessel->transform();
+    eng::Transform* vesselTf = VesselTransform(myVessel);
     const eng::Vector3 V = vesselTf->position();
+    const DropTargetInfo info = myVessel->TargetInfo();
 
-    int count = std::max(myVessel->pointCount, 0);
+    int count = std::max(info.pointCount, 0);
     if (count > vesselTf->childCount()) {
-        eng::Log::error("HitSth: vessel '" + myVessel->gameObject()->name() + "' names " +
+        eng::Log::error("HitSth: vessel '" + vesselTf->gameObject()->name() + "' names " +
                         std::to_string(count) + " outline points but has " +
                         std::to_string(vesselTf->childCount()) + " children");
         count = vesselTf->childCount();
@@ -110,7 +112,7 @@ void HitSth::_HitRock(eng::Collider* coll, eng::Vector3 dropPos, Vessel* myVesse
         const eng::Vector2 nearest = MyHelper::pintoToPolygonMinDist({dropPos.x, dropPos.y}, flat(points));
         float lo = std::numeric_limits<float>::max();
         float hi = std::numeric_limits<float>::lowest();
-        if (count > 2 && myVessel->getXType == InVesselXType::nearby)
+        if (count > 2 && info.getXType == InVesselXType::nearby)
             MyHelper::FindMinMaxX({nearest.x, nearest.y, 0}, points, lo, hi);
         if (lo > hi) {  // two points, limitInVessel, or no crossing at the nearest point's height
             for (const auto& p : points) {
@@ -118,7 +120,7 @@ void HitSth::_HitRock(eng::Collider* coll, eng::Vector3 dropPos, Vessel* myVesse
                 hi = std::max(hi, p.x);
             }
         }
-        if (!myVessel->ObjInVessel) {
+        if (!info.objInVessel) {
             x = clampSpan(dropPos.x, lo + 0.01f, hi);
         } else {
             const std::optional<float> characterHalf = item->CharacterHalfWidth();
@@ -149,9 +151,9 @@ void HitSth::_HitRock(eng::Collider* coll, eng::Vector3 dropPos, Vessel* myVesse
     endLocalPos.z = tf->localPosition().z;
 
     float yT = y - V.y;
-    if (myVessel->Mytitle == _MyTitleEnum::chair && item->CharacterHalfWidth()) yT -= 0.6f;
+    if (info.title == _MyTitleEnum::chair && item->CharacterHalfWidth()) yT -= 0.6f;
 
-    const eng::Ease ease = myVessel->putInEase;
+    const eng::Ease ease = info.putInEase;
     if (ease == eng::Ease::Unset) return;
     item->moveY_Tween.kill();
     item->moveX_Tween.kill();
@@ -179,12 +181,16 @@ void HitSth::_HitRock(eng::Collider* coll, eng::Vector3 dropPos, Vessel* myVesse
     item->moveX_Tween = eng::Tweens::moveLocalX(tf, x - V.x, 0.2f);
 }
 
-bool HitSth::InSortingGroup(const Vessel* vessel) {
-    return vessel->gameObject()->getComponentInParent<eng::SortingGroup>(true) != nullptr;
+eng::Transform* HitSth::VesselTransform(IDropTarget* vessel) {
+    return vessel->TargetComponent().transform();
 }
 
-float HitSth::Child0LocalZ(Vessel* vessel) {
-    eng::Transform* tf = vessel->transform();
+bool HitSth::InSortingGroup(IDropTarget* vessel) {
+    return vessel->TargetComponent().gameObject()->getComponentInParent<eng::SortingGroup>(true) != nullptr;
+}
+
+float HitSth::Child0LocalZ(IDropTarget* vessel) {
+    eng::Transform* tf = VesselTransform(vessel);
     return tf->childCount() > 0 ? tf->child(0)->localPosition().z : 0.0f;
 }
 
@@ -196,10 +202,10 @@ void HitSth::SetLocalZ(eng::Transform* tf, float z) {
     MyUtil::SetLocalZ(tf, z);
 }
 
-void HitSth::SortingGoods(Vessel* myVessel, eng::Vector3 endLocalPos, eng::Transform* stuff) {
+void HitSth::SortingGoods(IDropTarget* myVessel, eng::Vector3 endLocalPos, eng::Transform* stuff) {
     if (!myVessel || !stuff) return;
     if (!InSortingGroup(myVessel)) {
-        SetWorldZ(stuff, endLocalPos.y + myVessel->transform()->position().y);
+        SetWorldZ(stuff, endLocalPos.y + VesselTransform(myVessel)->position().y);
         return;
     }
     const int order = SortingOrderAt(endLocalPos.y);
@@ -207,9 +213,10 @@ void HitSth::SortingGoods(Vessel* myVessel, eng::Vector3 endLocalPos, eng::Trans
         group->setSortingOrder(order);
     else if (auto* renderer = stuff->gameObject()->getComponent<eng::SpriteRenderer>())
         renderer->setSortingOrder(order);
-    if (myVessel->zBaseType == InVesselZBaseType::thisZ)
+    const InVesselZBaseType zBase = myVessel->TargetInfo().zBaseType;
+    if (zBase == InVesselZBaseType::thisZ)
         SetLocalZ(stuff, endLocalPos.y / 30.0f);
-    else if (myVessel->zBaseType == InVesselZBaseType::Child0Z)
+    else if (zBase == InVesselZBaseType::Child0Z)
         SetLocalZ(stuff, endLocalPos.y / 30.0f + Child0LocalZ(myVessel));
 }
 
@@ -218,19 +225,15 @@ void HitSth::_HitVessel_OnDrag(eng::Collider* coll, _MyTitleEnum hitTitle) {
     const eng::Vector3 p = coll->transform()->position();
     for (const auto& hit : eng::Physics2D::raycastAll({p.x, p.y}, {0, -1})) {
         eng::GameObject* object = hit.gameObject();
-        Vessel* vessel = object ? object->getComponent<Vessel>() : nullptr;
-        if (vessel && vessel->Mytitle == hitTitle) vessel->HitSth_Drag();
+        IDropTarget* vessel = object ? object->getComponent<IDropTarget>() : nullptr;
+        if (vessel && vessel->TargetInfo().title == hitTitle) vessel->HitSth_Drag();
     }
 }
 
-void HitSth::RebuildAnim(eng::Collider* coll, Vessel* parentVessel) {
+void HitSth::RebuildAnim(eng::Collider* coll, IDropTarget* parentVessel) {
     if (!coll) return;
     Goods* item = coll->gameObject()->getComponent<Goods>();
     eng::Transform* tf = coll->transform();
-    eng::Handle<eng::Collider> collHandle(coll);
-    eng::Handle<Vessel> vessel(parentVessel);
-    eng::Handle<Goods> owner(item);
-    eng::Handle<eng::Transform> tfHandle(tf);
 
     coll->setEnabled(false);
     if (parentVessel) parentVessel->SetVesselCanUse(false);
@@ -239,17 +242,23 @@ void HitSth::RebuildAnim(eng::Collider* coll, Vessel* parentVessel) {
     tf->setPosition(p);
     const eng::Vector3 scale = tf->localScale();
     tf->setLocalScale(eng::Vector3(0.0f));
-    eng::Tween grow = eng::Tweens::scale(tf, scale, 0.5f).setDelay(1.0f).onComplete([=] {
-        if (!tfHandle) return;
-        eng::Tween down = eng::Tweens::moveY(tfHandle.get(), tfHandle->position().y - 0.5f, 0.3f)
-                              .setEase(eng::Ease::OutBounce)
-                              .onComplete([=] {
-                                  if (collHandle) collHandle->setEnabled(true);
-                                  if (vessel) vessel->SetVesselCanUse(true);
-                              });
-        if (owner) owner->moveY_Tween = down;
-    });
+    eng::Tween grow = eng::Tweens::scale(tf, scale, 0.5f).setDelay(1.0f);
     if (item) item->scaleTween = grow;
+    // On the shared host, as the motion itself runs on whatever the item's object does meanwhile
+    // (a room switched away from must not leave the item untouchable).
+    CoroutineUtils::StartCoroutine_z(
+        Respawn(grow, item, tf, coll, parentVessel ? parentVessel->TargetHandle() : nullptr));
+}
+
+eng::Task HitSth::Respawn(eng::Tween grow, eng::Handle<Goods> owner, eng::Handle<eng::Transform> tf,
+                          eng::Handle<eng::Collider> coll, eng::Handle<Vessel> home) {
+    if (!co_await grow || !tf) co_return;
+    eng::Tween down =
+        eng::Tweens::moveY(tf.get(), tf->position().y - 0.5f, 0.3f).setEase(eng::Ease::OutBounce);
+    if (owner) owner->moveY_Tween = down;
+    if (!co_await down) co_return;
+    if (coll) coll->setEnabled(true);
+    if (IDropTarget* target = IDropTarget::Of(home)) target->SetVesselCanUse(true);
 }
 
 void HitSth::LastTfReInVessel(eng::Transform* lastTf, eng::Vector2 dropPos) {

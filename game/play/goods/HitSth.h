@@ -6,15 +6,17 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/core/Task.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tween.h"
 #include "game/framework/core/MonoSingleton.h"
 #include "game/framework/core/MyEnum.h"
-#include "game/play/vessels/ISortingOrder.h"
-#include "game/play/vessels/Vessel.h"
+#include "game/play/goods/IDropTarget.h"
+#include "game/play/goods/ISortingOrder.h"
 
 namespace tt {
 
@@ -27,22 +29,23 @@ public:
 
     // The resting point of the item on `coll` on the vessel's outline, its order and depth, and
     // its motion there by the vessel's ease. `endLocalPos` gets the offset from the vessel.
-    void _HitRock(eng::Collider* coll, eng::Vector3 dropPos, Vessel* myVessel, eng::Vector3& endLocalPos);
-    void _HitRock(eng::Collider* coll, Vessel* myVessel, eng::Vector3& endLocalPos);
+    void _HitRock(eng::Collider* coll, eng::Vector3 dropPos, IDropTarget* myVessel,
+                  eng::Vector3& endLocalPos);
+    void _HitRock(eng::Collider* coll, IDropTarget* myVessel, eng::Vector3& endLocalPos);
 
     // Order and depth of an item resting at `endLocalPos` in the vessel.
     template <class T>
-    void SortingGoods(Vessel* myVessel, eng::Vector3 endLocalPos, T* stuff_Goods) {
+    void SortingGoods(IDropTarget* myVessel, eng::Vector3 endLocalPos, T* stuff_Goods) {
         static_assert(std::is_base_of_v<ISortingOrder, T> && std::is_base_of_v<eng::Component, T>);
         if (!myVessel || !stuff_Goods) return;
-        const float vesselY = myVessel->transform()->position().y;
+        const float vesselY = VesselTransform(myVessel)->position().y;
         eng::Transform* tf = stuff_Goods->transform();
         if (!InSortingGroup(myVessel)) {
             SetWorldZ(tf, endLocalPos.y + vesselY);
             return;
         }
         stuff_Goods->SetThisSortingOrder(SortingOrderAt(endLocalPos.y));
-        switch (myVessel->zBaseType) {
+        switch (myVessel->TargetInfo().zBaseType) {
             case InVesselZBaseType::posY:
                 SetWorldZ(tf, endLocalPos.y + vesselY);
                 break;
@@ -56,7 +59,7 @@ public:
     }
     // The same for a bare transform: the order goes to its sorting group (own or inherited), else
     // its sprite renderer; there is no depth by world y inside a group.
-    void SortingGoods(Vessel* myVessel, eng::Vector3 endLocalPos, eng::Transform* stuff);
+    void SortingGoods(IDropTarget* myVessel, eng::Vector3 endLocalPos, eng::Transform* stuff);
 
     // Resting world y on an outline of more than two points at x, for an item dropped at dropY.
     static float GreaterThan2Point(const std::vector<eng::Vector3>& points, float x, float dropY);
@@ -65,7 +68,7 @@ public:
     void _HitVessel_OnDrag(eng::Collider* coll, _MyTitleEnum hitTitle);
     // The item shows again after the bin: invisible for 1 s, grows from 0 over 0.5 s from 0.5
     // above, bounces down in 0.3 s; it and its home vessel are unusable meanwhile.
-    void RebuildAnim(eng::Collider* coll, Vessel* parentVessel);
+    void RebuildAnim(eng::Collider* coll, IDropTarget* parentVessel);
     // An item displaced by a newer one lands again by its drop rule from `dropPos`.
     void LastTfReInVessel(eng::Transform* lastTf, eng::Vector2 dropPos);
 
@@ -75,8 +78,12 @@ public:
     void _HitHand_OnDrag(eng::Collider* coll, eng::Handle<eng::Transform>& hand_Tf);
 
 private:
-    static bool InSortingGroup(const Vessel* vessel);
-    static float Child0LocalZ(Vessel* vessel);
+    // The steps of RebuildAnim after its start: grown, then bounced down, then usable again.
+    static eng::Task Respawn(eng::Tween grow, eng::Handle<Goods> owner, eng::Handle<eng::Transform> tf,
+                             eng::Handle<eng::Collider> coll, eng::Handle<Vessel> home);
+    static eng::Transform* VesselTransform(IDropTarget* vessel);
+    static bool InSortingGroup(IDropTarget* vessel);
+    static float Child0LocalZ(IDropTarget* vessel);
     static void SetWorldZ(eng::Transform* tf, float z);
     static void SetLocalZ(eng::Transform* tf, float z);
 };

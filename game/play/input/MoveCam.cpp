@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
+#include "game/framework/core/Binding.h"
 #include "game/framework/core/MyEvent.h"
 #include "game/framework/core/MyUtil.h"
 #include "game/framework/shell/DontDestory.h"
@@ -19,6 +20,7 @@ namespace tt {
 
 namespace {
 eng::ComponentRegistration<MoveCam> registration("MoveCam");
+Binding<ICameraPath> cameraPath([]() -> ICameraPath* { return MoveCam::Instance(); });
 
 constexpr float kReboundSeconds = 0.2f;
 constexpr float kGlideFactor = 8.0f;

@@ -13,10 +13,11 @@
 #include "engine/math/Vector.h"
 #include "engine/tween/Tween.h"
 #include "game/framework/core/MonoSingleton.h"
+#include "game/framework/shell/ICameraPath.h"
 
 namespace tt {
 
-class MoveCam final : public MonoSingleton<MoveCam> {
+class MoveCam final : public MonoSingleton<MoveCam>, public ICameraPath {
 public:
     // Factor applied to the finger's motion; below 1 while the rubber band pulls.
     float moveScale = 1;
@@ -50,6 +51,10 @@ public:
     float GetYPosInLine(float camPosX_W);
 
     eng::Transform* camPath_Tf() const { return _camPath_Tf.get(); }
+
+    // ICameraPath, for the scene globals.
+    float PathHeightAtCamera() override { return GetYPosInLine(); }
+    eng::Transform* PathTransform() override { return camPath_Tf(); }
     // Takes the path's children, in child order, as its points.
     void SetCamPath(eng::Transform* path);
 

@@ -7,6 +7,8 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/tween/Tweens.h"
+#include "game/framework/core/Binding.h"
+#include "game/framework/core/CoroutineUtils.h"
 #include "game/framework/core/MyUtil.h"
 #include "game/framework/shell/MyGlobal.h"
 #include "game/play/goods/Goods.h"
@@ -14,6 +16,7 @@
 namespace tt {
 namespace {
 eng::ComponentRegistration<MyGroundLine> registration("MyGroundLine");
+Binding<IFloorLine> floorLine([]() -> IFloorLine* { return MyGroundLine::Instance(); });
 }  // namespace
 
 float MyGroundLine::PointFromGround(eng::Vector3 worldPos) const {
@@ -59,16 +62,16 @@ void MyGroundLine::DropDown(eng::Transform* this_Tf, eng::Vector3 dropPos) {
     // A short drop hops up and settles; below the floor line the item stays at its drop height.
     const float restY = std::min(dropPos.y, groundY);
     MyUtil::SetZ(this_Tf, restY);
-    eng::Handle<eng::Transform> tf(this_Tf);
-    eng::Handle<Goods> owner(goods);
-    moveY_Tween = eng::Tweens::moveY(this_Tf, dropPos.y + 0.5f, 0.2f)
-                      .setEase(eng::Ease::InOutSine)
-                      .onComplete([tf, owner, restY] {
-                          if (!tf) return;
-                          eng::Tween settle =
-                              eng::Tweens::moveY(tf.get(), restY, 0.15f).setEase(eng::Ease::InCubic);
-                          if (owner) owner->moveY_Tween = settle;
-                      });
+    moveY_Tween = eng::Tweens::moveY(this_Tf, dropPos.y + 0.5f, 0.2f).setEase(eng::Ease::InOutSine);
+    // On the shared host: the hop runs on whatever the item's object does meanwhile, as its tweens do.
+    CoroutineUtils::StartCoroutine_z(Settle(moveY_Tween, this_Tf, goods, restY));
+}
+
+eng::Task MyGroundLine::Settle(eng::Tween hop, eng::Handle<eng::Transform> tf, eng::Handle<Goods> owner,
+                               float restY) {
+    if (!co_await hop || !tf) co_return;
+    eng::Tween settle = eng::Tweens::moveY(tf.get(), restY, 0.15f).setEase(eng::Ease::InCubic);
+    if (owner) owner->moveY_Tween = settle;
 }
 
 }  // namespace tt

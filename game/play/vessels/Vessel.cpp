@@ -27,6 +27,15 @@ eng::Collider2D* Vessel::this_Coll() {
     return _this_Coll.get();
 }
 
+DropTargetInfo Vessel::TargetInfo() const {
+    return {Mytitle,    maxCount,    pointCount,  putInEase, ObjInVessel,
+            limitWidth, limitHeight, onlyInclude, zBaseType, getXType};
+}
+
+void Vessel::GoodsRebuiltInVessel(const eng::Handle<Goods>& item) {
+    onGoodsRebuildInVessel.invoke(item);
+}
+
 void Vessel::InVessel(Goods* inGoods) {
     if (!inGoods) return;
     InVessel(inGoods, inGoods->transform()->position());

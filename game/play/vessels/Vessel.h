@@ -6,13 +6,14 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Task.h"
 #include "engine/physics/Collider2D.h"
+#include "game/play/goods/IDropTarget.h"
 #include "game/play/vessels/MyTitle.h"
 
 namespace tt {
 
 class Goods;
 
-class Vessel : public MyTitle {
+class Vessel : public MyTitle, public IDropTarget {
 public:
     // Seconds a hover lasts after the last frame that reported it.
     static constexpr float kHoverSeconds = 0.5f;
@@ -27,8 +28,8 @@ public:
     eng::Collider2D* this_Coll();
 
     // Takes the item with its own position as the drop point.
-    virtual void InVessel(Goods* inGoods);
-    virtual void InVessel(Goods* inGoods, eng::Vector3 dropPos);
+    void InVessel(Goods* inGoods) override;
+    void InVessel(Goods* inGoods, eng::Vector3 dropPos) override;
     // Parents and counts the item; returns the item pushed out to make room, or nullptr.
     virtual eng::Transform* PutInSth(Goods* inGoods);
     // Places the item on the outline.
@@ -39,11 +40,17 @@ public:
     // Hooks run when a hover begins and when it has ended.
     virtual void InHitSth_Drag() {}
     virtual void RemoveHitSth_Drag() {}
-    virtual void SetVesselCanUse(bool canUse);
+    void SetVesselCanUse(bool canUse) override;
 
-    void GetOutVessel(Goods* outGoods);
+    void GetOutVessel(Goods* outGoods) override;
     // A carried item is over this vessel this frame.
-    void HitSth_Drag();
+    void HitSth_Drag() override;
+
+    // IDropTarget: the goods' view of this vessel.
+    eng::Behaviour& TargetComponent() override { return *this; }
+    eng::Handle<Vessel> TargetHandle() override { return this; }
+    DropTargetInfo TargetInfo() const override;
+    void GoodsRebuiltInVessel(const eng::Handle<Goods>& item) override;
 
     void onDisable() override;
 

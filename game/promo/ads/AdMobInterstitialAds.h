@@ -7,35 +7,24 @@
 //
 // Each show keeps its own callbacks, so an advert's close runs only the callbacks of the show that
 // put it up, and the volumes come back once no show of this wrapper is still up.
-#include <memory>
 #include <vector>
 
-#include "engine/platform/Advert.h"
-#include "game/framework/core/CallBack.h"
-#include "game/framework/core/MonoSingleton.h"
+#include "game/promo/ads/AdvertShowQueue.h"
+#include "game/promo/ads/FullScreenAds.h"
+#include "game/promo/ads/MyAd.h"
 
 namespace tt {
 
-class AdMobInterstitialAds final : public MonoSingleton<AdMobInterstitialAds> {
+class AdMobInterstitialAds final : public FullScreenAds<AdMobInterstitialAds, std::vector<MyAd>> {
 public:
-    struct CachedAd {
-        int serial = 0;
-        std::shared_ptr<eng::Advert> ad;
-    };
-    // The callbacks of one show, run when its advert closes or fails to show.
-    struct PendingShow {
-        int serial = 0;
-        std::vector<CallBack<>> actions;
-    };
-
-    int adsCount = 2;
     // Requested and loaded adverts; an advert leaves when it has closed or failed.
-    std::vector<CachedAd> interstitialAds;
-    std::vector<PendingShow> interstitialAdsQueue;
+    std::vector<MyAd>& interstitialAds = cache_;
+    AdvertShowQueue<>& interstitialAdsQueue = shows_;
 
-    static void InitInterstitialAds(int adCount);
-    // `call` runs after the advert has closed, or at once when none is loaded.
-    static void ShowAds(CallBack<> call);
+    // Sets `adsCount` only; the adverts are requested when the wrapper starts.
+    static void InitInterstitialAds(int adCount) { Instance()->adsCount = adCount; }
+    // ShowAds(call): `call` runs after the advert has closed, or at once when none is loaded.
+
     // As ShowAds, but with no advert loaded it shows the network-error alert and drops `call`.
     static void ShowAds_FakeReward(CallBack<> call);
 
@@ -44,19 +33,11 @@ public:
     void update() override;
 
 private:
-    enum class Outcome { Loaded, Closed, FailedToLoad, FailedToShow };
-    struct Event {
-        int serial;
-        Outcome outcome;
-    };
+    friend class FullScreenAds<AdMobInterstitialAds, std::vector<MyAd>>;
 
     void RequestAd();
-    void Show(CallBack<> call, bool fakeReward);
-    void Record(int serial, Outcome outcome) { events_.push_back({serial, outcome}); }
-    void FinishShow(int serial);
-
-    std::vector<Event> events_;  // main thread only, filled from the queue
-    int nextSerial_ = 0;
+    void BeforeShow();
+    static void NoneLoaded(CallBack<> call);
 };
 
 }  // namespace tt

@@ -4,54 +4,32 @@
 // earned. With none loaded the built-in advert plays instead. A failed show counts as a close
 // without reward. The SDK's events reach this component only through the main-thread queue, and
 // the per-frame update applies them. Each show keeps its own callbacks and reward flag.
-#include <memory>
 #include <vector>
 
-#include "engine/platform/Advert.h"
-#include "game/framework/core/CallBack.h"
-#include "game/framework/core/MonoSingleton.h"
+#include "game/promo/ads/AdvertShowQueue.h"
+#include "game/promo/ads/FullScreenAds.h"
+#include "game/promo/ads/MyAd.h"
 
 namespace tt {
 
-class AdMobRewardedAds final : public MonoSingleton<AdMobRewardedAds> {
+class AdMobRewardedAds final : public FullScreenAds<AdMobRewardedAds, std::vector<MyAd>, bool> {
 public:
-    struct CachedAd {
-        int serial = 0;
-        std::shared_ptr<eng::Advert> ad;
-    };
-    struct PendingShow {
-        int serial = 0;
-        std::vector<CallBack<bool>> actions;
-        bool isReward = false;
-    };
-
-    int adsCount = 2;
-    std::vector<CachedAd> rewardedAds;
-    std::vector<PendingShow> rewardedAdsQueue;
+    std::vector<MyAd>& rewardedAds = cache_;
+    AdvertShowQueue<bool>& rewardedAdsQueue = shows_;
 
     // Keeps the wrapper across engine scene loads and requests `adCount` adverts.
-    static void InitRewardAds(int adCount);
-    // `call(earned)` on the main thread once the advert (or the built-in one) has closed.
-    static void ShowAds(CallBack<bool> call);
-    // `call` only when the reward was earned.
-    static void ShowAds(CallBack<> call);
+    static void InitRewardAds(int adCount) { InitAndRequest(adCount); }
+    // ShowAds(CallBack<bool> call): `call(earned)` on the main thread once the advert (or the
+    // built-in one) has closed. ShowAds(CallBack<> call): `call` only when the reward was earned.
 
     void update() override;
 
 private:
-    enum class Outcome { Reward, Closed, FailedToLoad, FailedToShow };
-    struct Event {
-        int serial;
-        Outcome outcome;
-    };
+    friend class FullScreenAds<AdMobRewardedAds, std::vector<MyAd>, bool>;
 
     void RequestAd();
-    void Show(CallBack<bool> call);
-    void Record(int serial, Outcome outcome) { events_.push_back({serial, outcome}); }
-    void FinishShow(int serial);
-
-    std::vector<Event> events_;
-    int nextSerial_ = 0;
+    void BeforeShow();
+    static void NoneLoaded(CallBack<bool> call);
 };
 
 }  // namespace tt

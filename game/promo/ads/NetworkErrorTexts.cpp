@@ -1,11 +1,11 @@
 #include "game/promo/ads/NetworkErrorTexts.h"
 
-#include "game/framework/shell/DontDestory.h"
+#include "game/framework/core/AppLanguage.h"
 
 namespace tt {
 
 NetworkErrorTexts NetworkErrorTexts::ForSystemLanguage() {
-    if (DontDestory::Iszh()) return {"网络异常", "啊哦！网络不太好，稍等再试试吧！", "确定"};
+    if (AppLanguage::IsChinese()) return {"网络异常", "啊哦！网络不太好，稍等再试试吧！", "确定"};
     return {"Connect Error", "Ah-oh! The network is not connected. Please try again!", "OK"};
 }
 

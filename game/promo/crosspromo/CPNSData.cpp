@@ -1,6 +1,6 @@
 #include "game/promo/crosspromo/CPNSData.h"
 
-#include "game/framework/shell/DontDestory.h"
+#include "game/framework/core/AppLanguage.h"
 
 namespace tt {
 
@@ -30,8 +30,9 @@ eng::Event<bool>& CPNSData::OnParentVerified() {
     return state().onParentVerified;
 }
 
+// The shell's language choice (DontDestory::Iszh) delegates to the same launch language.
 bool CPNSData::IsZh() {
-    return DontDestory::Iszh();
+    return AppLanguage::IsChinese();
 }
 
 }  // namespace tt
