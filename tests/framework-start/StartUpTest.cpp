@@ -48,14 +48,18 @@ TEST(StartUp, HidesTheTitleAndRunsTheContinuationInOrder) {
     EXPECT_EQ(context->MainCam()->gameObject(), w.find("Main Camera"));
 }
 
-TEST(StartUp, MissingCrossPromotionManagersAreSkippedWithALogLine) {
+TEST(StartUp, AMissingCrossPromotionManagerIsSkippedWithALogLineAndTheStripsManagerIsMade) {
     eng::LogCapture log;
     StartOptions options;
     options.cpManagers = false;
     StartWorld w(options);
     w.step();
     EXPECT_TRUE(log.contains("no CPManager"));
-    EXPECT_TRUE(log.contains("no LoadingCpManager"));
+    // The strip's manager is made on first use: the start-up makes and starts it.
+    tt::LoadingCpManager* strip = tt::LoadingCpManager::Existing();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->gameObject()->name(), "LoadingCPManager");
+    EXPECT_TRUE(strip->inited());
     // The rest of the start screen goes on: the logo plays and the title comes.
     EXPECT_TRUE(
         w.stepUntil([&] { return w.find("UI/StartBtn")->getComponent<eng::Button>()->interactable(); }));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -82,6 +83,15 @@ void LumoUtils::OpenInStore(const std::string& link) {
         eng::Log::info("LumoUtils.OpenInStore: no link; nothing is opened");
         return;
     }
+    // Store links come with downloaded promotion data: only the characters a URI may hold (no
+    // space, quote, angle bracket, backslash or byte outside ASCII) reach the opener.
+    static constexpr std::string_view kUriPunctuation = "-._~:/?#[]@!$&()*+,;=%";
+    for (char c : link)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && kUriPunctuation.find(c) == std::string_view::npos) {
+            eng::Log::warning("LumoUtils.OpenInStore: link refused (characters a link cannot hold): " +
+                              link.substr(0, 200));
+            return;
+        }
     if (auto c = client())
         c->OpenStore(link);
     else
