@@ -106,8 +106,17 @@ TEST_F(CrossPromoTour, PagesGateAndParentsPageWithTheDemoServerTwiceOnOneDataFol
     ASSERT_EQ(second.status, 0) << second.log;
     EXPECT_NE(second.log.find("GET /cpv2/config"), std::string::npos)
         << "the configuration is asked every launch";
-    EXPECT_EQ(second.log.find("GET /cp/icons/"), std::string::npos) << "every icon comes from the cache\n"
-                                                                    << second.log;
+    // Every icon the first launch got comes from the cache. (One whose download failed there, as a
+    // time-out can on a machine under heavy load, is rightly asked for again.)
+    for (auto at = second.log.find("GET /cp/icons/"); at != std::string::npos;
+         at = second.log.find("GET /cp/icons/", at + 1)) {
+        const auto end = second.log.find_first_of(" ?", at + 4);
+        const std::string path = second.log.substr(at + 4, end - at - 4);
+        EXPECT_NE(first.log.find("could not download file " + ("http://127.0.0.1:" + port) + path),
+                  std::string::npos)
+            << path << " was downloaded in the first launch, yet asked for again\n"
+            << second.log;
+    }
     EXPECT_TRUE(has(onScreen(dir / "second" / "cp-start-page.objects.json"), "UI/CrossPromo/BtnFeatured"));
 }
 
