@@ -87,7 +87,8 @@ void LumoUtils::OpenInStore(const std::string& link) {
     // space, quote, angle bracket, backslash or byte outside ASCII) reach the opener.
     static constexpr std::string_view kUriPunctuation = "-._~:/?#[]@!$&()*+,;=%";
     for (char c : link)
-        if (!std::isalnum(static_cast<unsigned char>(c)) && kUriPunctuation.find(c) == std::string_view::npos) {
+        if (!std::isalnum(static_cast<unsigned char>(c)) &&
+            kUriPunctuation.find(c) == std::string_view::npos) {
             eng::Log::warning("LumoUtils.OpenInStore: link refused (characters a link cannot hold): " +
                               link.substr(0, 200));
             return;
