@@ -114,8 +114,9 @@ tt::CPStartPage* CpWorld::makeStartPage() {
 nlohmann::json CpWorld::config(int games) const {
     nlohmann::json list = nlohmann::json::array();
     for (int i = 0; i < games; ++i)
-        list.push_back({{"icon", "g" + std::to_string(i) + ".png"},
-                        {"link", "market://details?id=com.example.game" + std::to_string(i)}});
+        list.push_back(
+            {{"icon", std::string("g").append(std::to_string(i)).append(".png")},
+             {"link", std::string("market://details?id=com.example.game").append(std::to_string(i))}});
     return {{"status", "on"},
             {"baseUrl", server.url("/icon/")},
             {"hoticon", "hot.png"},

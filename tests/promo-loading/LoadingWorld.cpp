@@ -88,7 +88,7 @@ tt::LoadingCP* LoadingWorld::makeStrip(int items, int dots, int gap) {
             strip->items.emplace_back();
             continue;
         }
-        eng::GameObject* o = element(w, "Item" + std::to_string(i + 1), root, {160, 160},
+        eng::GameObject* o = element(w, std::string("Item").append(std::to_string(i + 1)), root, {160, 160},
                                      {-200.0f + 200.0f * static_cast<float>(i), 0});
         auto* view = o->addComponent<tt::LoadingCpItemView>();
         view->icon = o->addComponent<eng::UIImage>();
@@ -100,7 +100,7 @@ tt::LoadingCP* LoadingWorld::makeStrip(int items, int dots, int gap) {
             strip->dots.emplace_back();
             continue;
         }
-        eng::GameObject* o = element(w, "Dot" + std::to_string(i + 1), root, {30, 30},
+        eng::GameObject* o = element(w, std::string("Dot").append(std::to_string(i + 1)), root, {30, 30},
                                      {-50.0f + 50.0f * static_cast<float>(i), -150});
         strip->dots.emplace_back(o->addComponent<eng::UIImage>());
     }
@@ -110,7 +110,8 @@ tt::LoadingCP* LoadingWorld::makeStrip(int items, int dots, int gap) {
 nlohmann::json LoadingWorld::list(int games) const {
     nlohmann::json entries = nlohmann::json::array();
     for (int i = 0; i < games; ++i)
-        entries.push_back({{"icon", "l" + std::to_string(i) + ".png"}, {"link", linkOf(i)}});
+        entries.push_back(
+            {{"icon", std::string("l").append(std::to_string(i)).append(".png")}, {"link", linkOf(i)}});
     return {{"status", "on"}, {"baseUrl", server.url("/icon/")}, {"games", entries}};
 }
 

@@ -42,7 +42,9 @@ protected:
     tt::LoadingCP* makeStrip(int items = 3, int dots = 3, int gap = -1);
     // A list of `games` apps whose icons are the loopback server's /icon/l<i>.png pictures.
     nlohmann::json list(int games) const;
-    static std::string linkOf(int i) { return "market://details?id=com.example.strip" + std::to_string(i); }
+    static std::string linkOf(int i) {
+        return std::string("market://details?id=com.example.strip").append(std::to_string(i));
+    }
     // A tap on a UI element (its rect's centre), down in one frame and up in the next.
     void tap(eng::GameObject* object);
 

@@ -49,7 +49,7 @@ bool ParentVerify::Usable(std::string& why) const {
     }
     for (int j = 0; j < count; ++j) {
         if (!options->child(j)->gameObject()->getComponent<eng::Button>() || !OptionText(j)) {
-            why = "answer " + std::to_string(j) + " has no button or no text";
+            why = std::string("answer ").append(std::to_string(j)).append(" has no button or no text");
             return false;
         }
     }
@@ -116,7 +116,8 @@ void ParentVerify::CreateQ() {
         shownAnswers.push_back(value);
         OptionText(j)->setText(std::to_string(value));
         if (value == a) answerIndex = j;
-        shown += (j == 0 ? "" : " ") + std::to_string(value);
+        if (j > 0) shown += ' ';
+        shown += std::to_string(value);
     }
     eng::Log::info("ParentVerify: " + qTxt->text() + "? answers " + shown);
     canCheck = true;
