@@ -75,6 +75,20 @@ AppSession::AppSession(Options options, std::unique_ptr<eng::Clock> clock) : opt
     engine_->service<eng::PlaceholderAdvertView>().attach(
         adverts, options_.headless ? kHeadlessAdvertSeconds : kPlayerAdvertSeconds, options_.headless);
     engine_->service<eng::PlaceholderAdvertView>().setChinese(tt::DontDestory::Iszh());
+    // With no advert of a format filled, the app's own fallbacks (the built-in advert) show.
+    const std::pair<const char*, eng::AdFormat> formats[] = {
+        {"interstitial", eng::AdFormat::Interstitial},
+        {"rewarded", eng::AdFormat::Rewarded},
+        {"rewarded-interstitial", eng::AdFormat::RewardedInterstitial},
+        {"banner", eng::AdFormat::Banner}};
+    for (const std::string& name : options_.noFill) {
+        for (const auto& [formatName, format] : formats) {
+            if (name != "all" && name != formatName) continue;
+            eng::AdOutcome none;
+            none.fill = false;
+            adverts.setDefaultOutcome(format, none);
+        }
+    }
 }
 
 AppSession::~AppSession() {

@@ -4,7 +4,9 @@
 #include <cstdlib>
 
 #include "app/AppSession.h"
+#include "app/FrameStats.h"
 #include "engine/core/Clock.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 
 namespace app {
@@ -22,12 +24,26 @@ int HeadlessRunner::run(const Options& given) {
         std::fprintf(stderr, "toytower: %s\n", error.c_str());
         return 2;
     }
-    auto capture = [&session] { return session.engine().service<eng::RenderSystem>().captureScreen(); };
-    while (!session.finished()) session.frame(capture);
+    auto& render = session.engine().service<eng::RenderSystem>();
+    auto capture = [&render] { return render.captureScreen(); };
+    FrameStats stats;
+    // With figures asked for, every frame is drawn, as a window would show it.
+    if (options.stats) render.setScreenEveryFrame(true);
+    while (!session.finished()) {
+        if (options.stats)
+            stats.frame(
+                render, [&] { session.frame(capture); }, [&] { render.present(); });
+        else
+            session.frame(capture);
+    }
     if (!options.screenshots.empty() && options.script.empty()) {
         char name[32];
         std::snprintf(name, sizeof name, "frame_%06ld", session.framesRun());
         session.writeScreenshot(name, capture());
+    }
+    if (options.stats) {
+        const eng::RenderDevice* device = render.device();
+        std::fputs(stats.report(device ? device->name() : "missing").c_str(), stdout);
     }
     session.engine().quit();
     if (!session.failure().empty()) return 2;  // the reason is already printed

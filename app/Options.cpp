@@ -68,6 +68,8 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
             o.log = true;
         } else if (arg == "--act-as-phone") {
             o.actAsPhone = true;
+        } else if (arg == "--stats") {
+            o.stats = true;
         } else if (arg == "--promo-demo") {
             o.promoDemo = true;
         } else if (arg == "--promo-port") {
@@ -129,6 +131,16 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
                 return std::nullopt;
             }
             o.seed = s;
+        } else if (arg == "--no-fill") {
+            if (!take(v)) return std::nullopt;
+            if (v != "interstitial" && v != "rewarded" && v != "rewarded-interstitial" && v != "banner" &&
+                v != "all") {
+                error =
+                    "--no-fill needs interstitial, rewarded, rewarded-interstitial, banner or all, got '" +
+                    v + "'";
+                return std::nullopt;
+            }
+            o.noFill.push_back(v);
         } else if (arg == "--window") {
             if (!take(v)) return std::nullopt;
             if (!parseSize(v, o.width, o.height)) {
@@ -163,10 +175,14 @@ std::string Options::helpText() {
            "  --log                print the debug log (off by default)\n"
            "  --act-as-phone       take the phone's code paths (dialogs, store intents), served\n"
            "                       by the desktop's stand-ins\n"
+           "  --stats              at exit, print the update, draw and present times per frame\n"
+           "                       (mean, 99th percentile, maximum) and the draw calls\n"
            "  --promo-demo         serve the promotion pages from the app's own demo server on\n"
            "                       127.0.0.1 (content/Promo) instead of the maker's servers\n"
            "  --promo-port N       the demo server's port (default 47831)\n"
            "  --seed N             seed of the random numbers, for repeatable runs\n"
+           "  --no-fill FORMAT     the advert stand-in fills no advert of FORMAT (interstitial,\n"
+           "                       rewarded, rewarded-interstitial, banner or all; repeatable)\n"
            "  --version            the program's version\n"
            "  --help               this text\n";
 }

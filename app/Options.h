@@ -18,6 +18,7 @@ struct Options {
     bool fullscreen = false;
     bool log = false;
     bool actAsPhone = false;       // --act-as-phone: the phone code paths, served by the stand-ins
+    bool stats = false;            // --stats: frame time figures printed at exit
     bool promoDemo = false;        // --promo-demo: the promotion hosts point at the demo server
     std::optional<int> promoPort;  // --promo-port
     bool help = false;
@@ -25,6 +26,9 @@ struct Options {
     std::optional<long> frames;     // --frames N
     std::optional<double> seconds;  // --seconds S
     std::optional<unsigned long long> seed;
+    // --no-fill FORMAT (repeatable): the stand-in advert SDK fills no advert of these formats
+    // ("interstitial", "rewarded", "rewarded-interstitial", "banner" or "all").
+    std::vector<std::string> noFill;
     int width = 1280;
     int height = 720;
 

@@ -8,6 +8,7 @@
 #include "app/AppSession.h"
 #include "app/ContentLocator.h"
 #include "app/FramePacer.h"
+#include "app/FrameStats.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -20,20 +21,6 @@
 #endif
 
 namespace app {
-
-namespace {
-
-// Whether the window's renderer waits for the display at each present. Until the window can
-// tell, it counts as not waiting, and the player paces itself.
-template <class W>
-bool vsyncInEffect(const W& window) {
-    if constexpr (requires { window.vsync(); })
-        return window.vsync();
-    else
-        return false;
-}
-
-}  // namespace
 
 int Player::run(const Options& options) {
     eng::Window::Options wo;
@@ -62,9 +49,11 @@ int Player::run(const Options& options) {
         return 2;
     }
     auto& render = session.engine().service<eng::RenderSystem>();
+    render.useRenderer(window->renderer());
     render.setScreenEveryFrame(true);  // the window shows every frame
-    auto capture = [&window] { return window->capture(); };
-    const bool vsync = vsyncInEffect(*window);
+    auto capture = [&render] { return render.captureScreen(); };
+    FrameStats stats;
+    const bool vsync = window->vsync();
     FramePacer pacer(window->refreshRate());
     eng::Log::info(vsync ? std::string("player: the display paces the frames (vsync)")
                          : "player: frames capped at " + std::to_string(static_cast<int>(pacer.hz() + 0.5)) +
@@ -72,13 +61,16 @@ int Player::run(const Options& options) {
     while (!session.finished()) {
         window->pumpEvents();
         if (window->closeRequested()) break;
-        session.frame([&] {
-            window->present(render.screen());
-            return capture();
-        });
-        window->present(render.screen());
+        if (options.stats) {
+            stats.frame(
+                render, [&] { session.frame(capture); }, [&] { render.present(); });
+        } else {
+            session.frame(capture);
+            render.present();
+        }
         if (!vsync) pacer.wait();
     }
+    if (options.stats) std::fputs(stats.report(window->rendererName()).c_str(), stdout);
     session.engine().quit();
     return session.finish();
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/input/InputScript.h"
 #include "engine/math/Bounds.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collider2D.h"
@@ -43,14 +44,18 @@ float rounded(float v) {
 
 std::vector<ScreenObjects::Entry> ScreenObjects::collect(eng::Engine& engine, int height) {
     std::vector<Entry> out;
-    const eng::Camera* main = eng::Camera::main();
     auto add = [&](const eng::GameObject& o, const char* kind, const eng::Bounds& b, const eng::Camera* cam) {
         out.push_back({o.path(), kind, toPicture(b, cam, height)});
     };
+    // World objects as the camera that shows them draws them (a full-screen map's own camera above
+    // the room's), as scripts aim at them.
+    auto addWorld = [&](const eng::GameObject& o, const char* kind, const eng::Bounds& b) {
+        if (const eng::Camera* cam = eng::InputScript::cameraSeeing(o, b.center)) add(o, kind, b, cam);
+    };
     for (eng::Collider* c : engine.findObjectsOfType<eng::Collider>())
-        if (main) add(*c->gameObject(), "collider", c->bounds(), main);
+        addWorld(*c->gameObject(), "collider", c->bounds());
     for (eng::Collider2D* c : engine.findObjectsOfType<eng::Collider2D>())
-        if (main) add(*c->gameObject(), "collider", c->bounds(), main);
+        addWorld(*c->gameObject(), "collider", c->bounds());
     for (eng::Graphic* g : engine.findObjectsOfType<eng::Graphic>()) {
         const eng::Canvas* canvas = g->canvas();
         if (!canvas) continue;
@@ -59,7 +64,7 @@ std::vector<ScreenObjects::Entry> ScreenObjects::collect(eng::Engine& engine, in
         add(*g->gameObject(), "ui", g->bounds(), cam);
     }
     for (eng::TextMesh* t : engine.findObjectsOfType<eng::TextMesh>())
-        if (main) add(*t->gameObject(), "text", t->bounds(), main);
+        addWorld(*t->gameObject(), "text", t->bounds());
     return out;
 }
 

@@ -40,13 +40,14 @@ void BM_PlayerIdle(benchmark::State& state, const char* scene, double settleSeco
         return;
     }
     auto& render = session.engine().service<eng::RenderSystem>();
+    render.useRenderer(window->renderer());
     render.setScreenEveryFrame(true);
     app::FramePacer pacer(window->refreshRate());
     auto frame = [&] {
         window->pumpEvents();
         session.frame([] { return eng::Image{}; });
-        window->present(render.screen());
-        pacer.wait();
+        render.present();
+        if (!window->vsync()) pacer.wait();
     };
     // Past the logo and the loading, to the screen that idles.
     for (double t = 0; t < settleSeconds; t += pacer.interval()) frame();

@@ -35,6 +35,11 @@ private:
     friend class GameObject;
     friend class Lifecycle;
 
+    // Called by the lifecycle just before onEnable and just before onDisable. Engine modules
+    // keep their live lists (renderers, cameras) with it, whatever the app's overrides of the
+    // public hooks do.
+    virtual void liveChanged(bool /*live*/) {}
+
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;

@@ -6,6 +6,7 @@
 // The engine instance: owns the clock, time, engine scenes, frame tasks, the main-thread queue and
 // the engine services, and runs one frame at a time in a fixed order (see FrameStage). There is
 // one engine per process at a time; the player, the headless runner and every test make their own.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -126,6 +127,11 @@ public:
     // An object by name, or a slash path from a root, in the loaded scenes.
     GameObject* find(std::string_view path, bool includeInactive = false);
 
+    // Bumped whenever objects move in the hierarchy (parent, sibling order, scene); caches of
+    // hierarchy order compare it with the value they were built at.
+    std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+    void hierarchyChanged() { ++hierarchyVersion_; }
+
     // Lifecycle plumbing.
     void registerBehaviour(Behaviour& behaviour);
     void unregisterBehaviour(Behaviour& behaviour);
@@ -157,6 +163,7 @@ private:
     bool quit_ = false;
     bool exitRequested_ = false;
     bool inFrame_ = false;
+    std::uint64_t hierarchyVersion_ = 0;
     Engine* previous_ = nullptr;
 };
 

@@ -72,6 +72,7 @@ void Lifecycle::awakeAndEnable(Component& c) {
     if (c.enabled_ && !c.enableCalled_ && c.gameObject_ && c.gameObject_->activeInHierarchy_) {
         c.enableCalled_ = true;
         if (auto* b = dynamic_cast<Behaviour*>(&c)) Engine::current().queueStart(*b);
+        c.liveChanged(true);
         c.onEnable();
     }
 }
@@ -79,6 +80,7 @@ void Lifecycle::awakeAndEnable(Component& c) {
 void Lifecycle::disableCallbacks(Component& c) {
     if (!c.enableCalled_) return;
     c.enableCalled_ = false;
+    c.liveChanged(false);
     c.onDisable();
 }
 

@@ -3,11 +3,16 @@
 #include <algorithm>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 
 namespace eng {
 namespace {
+
+void noteMove() {
+    if (Engine::exists()) Engine::current().hierarchyChanged();
+}
 
 // Hosts tasks that belong to the scene rather than to one component.
 class SharedTaskHost final : public Behaviour {};
@@ -62,6 +67,7 @@ void Scene::addRoot(std::unique_ptr<GameObject> root) {
     root->parent_ = nullptr;
     root->setSceneRecursive(this);
     roots_.push_back(std::move(root));
+    noteMove();
 }
 
 std::unique_ptr<GameObject> Scene::takeRoot(GameObject& root) {
@@ -70,6 +76,7 @@ std::unique_ptr<GameObject> Scene::takeRoot(GameObject& root) {
     if (it == roots_.rend()) return nullptr;
     auto owned = std::move(*it);
     roots_.erase(std::next(it).base());
+    noteMove();
     return owned;
 }
 
@@ -84,6 +91,7 @@ void Scene::setRootIndex(GameObject& root, int index) {
     if (!owned) return;
     index = std::clamp(index, 0, static_cast<int>(roots_.size()));
     roots_.insert(roots_.begin() + index, std::move(owned));
+    noteMove();
 }
 
 void Scene::goLive() {

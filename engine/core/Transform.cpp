@@ -42,22 +42,47 @@ Vector3 eulerFromQuaternion(const Quaternion& q) {
 
 void Transform::setLocalRotation(const Quaternion& q) {
     localRotation_ = glm::normalize(q);
+    markDirty();
 }
 
-Matrix4 Transform::localToWorldMatrix() const {
-    Matrix4 local = glm::translate(Matrix4(1), localPosition_) * glm::mat4_cast(localRotation_) *
-                    glm::scale(Matrix4(1), localScale_);
-    if (const Transform* p = parent()) return p->localToWorldMatrix() * local;
-    return local;
+void Transform::markDirty() {
+    if (worldDirty_) return;
+    worldDirty_ = true;
+    inverseDirty_ = true;
+    for (auto& child : gameObject()->children_) child->transform()->markDirty();
 }
 
-Matrix4 Transform::worldToLocalMatrix() const {
-    return glm::inverse(localToWorldMatrix());
+void Transform::refreshWorld() const {
+    const Matrix4 local = glm::translate(Matrix4(1), localPosition_) * glm::mat4_cast(localRotation_) *
+                          glm::scale(Matrix4(1), localScale_);
+    if (const Transform* p = parent()) {
+        world_ = p->localToWorldMatrix() * local;
+        worldRotation_ = glm::normalize(p->rotation() * localRotation_);
+        lossyScale_ = p->lossyScale() * localScale_;
+    } else {
+        world_ = local;
+        worldRotation_ = localRotation_;
+        lossyScale_ = localScale_;
+    }
+    worldDirty_ = false;
+}
+
+const Matrix4& Transform::localToWorldMatrix() const {
+    if (worldDirty_) refreshWorld();
+    return world_;
+}
+
+const Matrix4& Transform::worldToLocalMatrix() const {
+    if (worldDirty_) refreshWorld();
+    if (inverseDirty_) {
+        worldInverse_ = glm::inverse(world_);
+        inverseDirty_ = false;
+    }
+    return worldInverse_;
 }
 
 Vector3 Transform::position() const {
-    if (const Transform* p = parent()) return p->transformPoint(localPosition_);
-    return localPosition_;
+    return Vector3(localToWorldMatrix()[3]);
 }
 
 void Transform::setPosition(const Vector3& world) {
@@ -65,11 +90,12 @@ void Transform::setPosition(const Vector3& world) {
         localPosition_ = p->inverseTransformPoint(world);
     else
         localPosition_ = world;
+    markDirty();
 }
 
 Quaternion Transform::rotation() const {
-    if (const Transform* p = parent()) return glm::normalize(p->rotation() * localRotation_);
-    return localRotation_;
+    if (worldDirty_) refreshWorld();
+    return worldRotation_;
 }
 
 void Transform::setRotation(const Quaternion& world) {
@@ -77,11 +103,12 @@ void Transform::setRotation(const Quaternion& world) {
         localRotation_ = glm::normalize(glm::inverse(p->rotation()) * world);
     else
         localRotation_ = glm::normalize(world);
+    markDirty();
 }
 
 Vector3 Transform::lossyScale() const {
-    if (const Transform* p = parent()) return p->lossyScale() * localScale_;
-    return localScale_;
+    if (worldDirty_) refreshWorld();
+    return lossyScale_;
 }
 
 Vector3 Transform::localEulerAngles() const {
@@ -89,6 +116,7 @@ Vector3 Transform::localEulerAngles() const {
 }
 void Transform::setLocalEulerAngles(const Vector3& d) {
     localRotation_ = quaternionFromEuler(d);
+    markDirty();
 }
 Vector3 Transform::eulerAngles() const {
     return eulerFromQuaternion(rotation());
@@ -109,7 +137,7 @@ void Transform::rotate(const Vector3& eulerDegrees, bool inWorldSpace) {
     if (inWorldSpace)
         setRotation(q * rotation());
     else
-        localRotation_ = glm::normalize(localRotation_ * q);
+        setLocalRotation(localRotation_ * q);
 }
 
 Vector3 Transform::transformPoint(const Vector3& local) const {
@@ -162,6 +190,8 @@ void Transform::setParent(Transform* newParentTf, bool worldPositionStays) {
     if (!owned) return;  // a detached object is owned by its builder; it cannot be reparented
 
     self->parent_ = newParent;
+    markDirty();
+    if (Engine::exists()) Engine::current().hierarchyChanged();
     if (newParent) {
         self->setSceneRecursive(newParent->scene_);
         newParent->children_.push_back(std::move(owned));
@@ -183,6 +213,7 @@ void Transform::setParent(Transform* newParentTf, bool worldPositionStays) {
         } else {
             localScale_ = worldScale;
         }
+        markDirty();
     }
     Lifecycle::refreshActivity(*self);
 }
@@ -244,6 +275,7 @@ void Transform::setSiblingIndex(int index) {
     c.erase(it);
     index = std::clamp(index, 0, static_cast<int>(c.size()));
     c.insert(c.begin() + index, std::move(owned));
+    if (Engine::exists()) Engine::current().hierarchyChanged();
 }
 
 void Transform::setAsLastSibling() {

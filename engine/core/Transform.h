@@ -1,7 +1,9 @@
 #pragma once
 // Position, rotation and scale of a scene object, and its place in the hierarchy. Every object has
 // exactly one. Rotations are quaternions; Euler angles are degrees, applied Z, then X, then Y, and
-// read back in [0, 360).
+// read back in [0, 360). The world matrix, its inverse, the world rotation and the lossy scale are
+// cached: a change of the local values or of the parent marks the transform and everything under
+// it dirty, and the next read recomputes from the nearest clean ancestor down.
 #include <string_view>
 
 #include "engine/core/Component.h"
@@ -12,11 +14,17 @@ namespace eng {
 class Transform final : public Component {
 public:
     Vector3 localPosition() const { return localPosition_; }
-    void setLocalPosition(const Vector3& p) { localPosition_ = p; }
+    void setLocalPosition(const Vector3& p) {
+        localPosition_ = p;
+        markDirty();
+    }
     Quaternion localRotation() const { return localRotation_; }
     void setLocalRotation(const Quaternion& q);
     Vector3 localScale() const { return localScale_; }
-    void setLocalScale(const Vector3& s) { localScale_ = s; }
+    void setLocalScale(const Vector3& s) {
+        localScale_ = s;
+        markDirty();
+    }
 
     Vector3 position() const;
     void setPosition(const Vector3& worldPosition);
@@ -36,8 +44,8 @@ public:
     void translate(const Vector3& delta, bool inWorldSpace = false);
     void rotate(const Vector3& eulerDegrees, bool inWorldSpace = false);
 
-    Matrix4 localToWorldMatrix() const;
-    Matrix4 worldToLocalMatrix() const;
+    const Matrix4& localToWorldMatrix() const;
+    const Matrix4& worldToLocalMatrix() const;
     Vector3 transformPoint(const Vector3& local) const;
     Vector3 inverseTransformPoint(const Vector3& world) const;
     Vector3 transformDirection(const Vector3& local) const;  // rotation only
@@ -60,9 +68,21 @@ public:
     void setAsLastSibling();
 
 private:
+    // Marks this transform and its subtree dirty. A dirty transform's descendants are all dirty,
+    // so the walk stops at the first one already marked.
+    void markDirty();
+    void refreshWorld() const;
+
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_{1, 0, 0, 0};
     Vector3 localScale_{1, 1, 1};
+
+    mutable Matrix4 world_{1.0f};
+    mutable Matrix4 worldInverse_{1.0f};
+    mutable Quaternion worldRotation_{1, 0, 0, 0};
+    mutable Vector3 lossyScale_{1, 1, 1};
+    mutable bool worldDirty_ = true;
+    mutable bool inverseDirty_ = true;
 };
 
 // Euler conversions shared by transforms and the rest of the engine.

@@ -164,10 +164,26 @@ std::optional<Vector2> InputScript::screenPointOf(Engine& engine, const std::str
         const auto c = rect->worldCorners();
         world = (c[0] + c[2]) * 0.5f;
     }
-    const Camera* cam = Camera::main();
+    const Camera* cam = cameraSeeing(*o, world);
     if (!cam) return std::nullopt;
     const Vector3 s = cam->worldToScreenPoint(world);
     return Vector2(s.x, s.y);
+}
+
+// Taps go down the cameras from the highest depth, so an object is aimed at through the highest
+// one that draws to the screen, sees its layer and holds its point in view (a map's own camera
+// above the room's); the main camera when none does.
+const Camera* InputScript::cameraSeeing(const GameObject& object, const Vector3& world) {
+    const std::vector<Camera*> cameras = Camera::allCameras();
+    for (auto it = cameras.rbegin(); it != cameras.rend(); ++it) {
+        const Camera* c = *it;
+        if (c->targetTexture() || !c->seesLayer(object.layer())) continue;
+        const Vector3 v = c->worldToViewportPoint(world);
+        if (v.x >= 0 && v.x <= 1 && v.y >= 0 && v.y <= 1 && v.z >= c->nearClipPlane() &&
+            v.z <= c->farClipPlane())
+            return c;
+    }
+    return Camera::main();
 }
 
 std::optional<Vector2> InputScript::resolve(Engine& engine, const Target& t) {

@@ -8,9 +8,10 @@
 //   {"key": "Escape"}            pressed for one frame
 //   {"screenshot": "name"}       calls the screenshot handler
 //   {"log": "text"}
-// Screen points are pixels from the bottom-left. A named object is aimed at through the main
-// camera (the centre of its collider bounds, else its position); UI elements under a screen
-// overlay canvas are aimed at their rect's centre directly. A drag to a named object aims at it
+// Screen points are pixels from the bottom-left. A named object is aimed at (the centre of its
+// collider bounds, else its position) through the highest-depth camera drawing to the screen that
+// sees it, else the main camera; UI elements under a screen overlay canvas are aimed at their
+// rect's centre directly. A drag to a named object aims at it
 // again every frame, so it ends on the object even when the view scrolls meanwhile. Call
 // update() once before each frame.
 #include <functional>
@@ -25,6 +26,9 @@
 #include "engine/math/Vector.h"
 
 namespace eng {
+
+class Camera;
+class GameObject;
 
 class InputScript {
 public:
@@ -46,6 +50,10 @@ public:
 
     // Where a named object is on screen, by the rules above; nullopt when it cannot be found.
     static std::optional<Vector2> screenPointOf(Engine& engine, const std::string& path);
+
+    // The camera an object is aimed at through: the highest-depth one drawing to the screen that
+    // sees its layer and holds `world` in view, else the main camera (null without one).
+    static const Camera* cameraSeeing(const GameObject& object, const Vector3& world);
 
 private:
     enum class Kind { Wait, WaitFrames, Tap, Drag, Key, Screenshot, Log };

@@ -17,18 +17,22 @@ Transform* RaycastHit2D::transform() const {
 }
 
 Vector2 Collider2D::toWorld(const Vector2& local) const {
-    const Vector3 w = transform()->transformPoint(Vector3(local, 0.0f));
-    return {w.x, w.y};
+    const Matrix4& m = transform()->localToWorldMatrix();
+    return {m[0][0] * local.x + m[1][0] * local.y + m[3][0], m[0][1] * local.x + m[1][1] * local.y + m[3][1]};
 }
 
 Vector2 Collider2D::toLocal(const Vector2& world) const {
+    // Queries test every live collider, so this reads the transform's cached inverse once and
+    // works out the two coordinates it needs.
     const Transform* t = transform();
-    const Vector3 l = t->inverseTransformPoint(Vector3(world, t->position().z));
-    return {l.x, l.y};
+    const Matrix4& inv = t->worldToLocalMatrix();
+    const float z = t->localToWorldMatrix()[3].z;
+    return {inv[0][0] * world.x + inv[1][0] * world.y + inv[2][0] * z + inv[3][0],
+            inv[0][1] * world.x + inv[1][1] * world.y + inv[2][1] * z + inv[3][1]};
 }
 
 float Collider2D::depth() const {
-    return transform()->position().z;
+    return transform()->localToWorldMatrix()[3].z;
 }
 
 Bounds Collider2D::bounds() const {

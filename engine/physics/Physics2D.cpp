@@ -16,13 +16,13 @@ void sortByDistance(std::vector<RaycastHit2D>& hits) {
                      [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.distance < b.distance; });
 }
 
+// Every collider in the world's list is enabled on an active object; `fn` only reads them, so the
+// list is walked in place.
 template <class Fn>
 void forEachLive(int layerMask, Fn&& fn) {
     PhysicsWorld* world = PhysicsWorld::current();
     if (!world) return;
-    // A copy: a caller's handler may enable or disable colliders while we walk.
-    const std::vector<Collider2D*> colliders = world->colliders2D();
-    for (Collider2D* c : colliders)
+    for (Collider2D* c : world->colliders2D())
         if (Physics::layerInMask(c->gameObject()->layer(), layerMask)) fn(*c);
 }
 

@@ -2,12 +2,27 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <initializer_list>
 #include <limits>
+#include <string>
 
+#include "engine/render/EffectCache.h"
 #include "engine/render/Texture.h"
 
 namespace eng {
 namespace {
+
+// Exact text of float values, for the effect cache's keys.
+std::string keyOf(std::initializer_list<float> values) {
+    std::string out;
+    char buffer[32];
+    for (float v : values) {
+        std::snprintf(buffer, sizeof buffer, "%a;", static_cast<double>(v));
+        out += buffer;
+    }
+    return out;
+}
 
 class DefaultSpriteEffect final : public Effect {
 public:
@@ -33,6 +48,30 @@ public:
             return c;
         };
     }
+    // Above the water line the sprite draws as it is; below it, a variant mixed toward the mask
+    // colour draws, the split made in the geometry so that a moving sprite keeps its variant.
+    void drawPasses(const EffectInputs& in, const Texture& source, const Color& tint, EffectCache& cache,
+                    std::vector<DrawPass>& out) const override {
+        if (tint.a <= 0.0f) return;
+        if (in.getFloat("_IfMask", 0.0f) < 0.5f) {
+            out.push_back({&source, tint, {}});
+            return;
+        }
+        const Color mask = in.getColor("_MaskColor", Color(0.3f, 0.6f, 1.0f, 1.0f));
+        const float factor = std::clamp(in.getFloat("_AlphaFactor", 1.0f), 0.0f, 1.0f);
+        const float line = in.getFloat("_MaskThreshold", 0.0f);
+        out.push_back({&source, tint, {WorldClip::Keep::AtOrAbove, line}});
+        const std::string values = keyOf({mask.r, mask.g, mask.b, factor, tint.r, tint.g, tint.b});
+        const Texture* under = cache.bake(name(), values, source, [&](int x, int y) {
+            const Color t = source.getPixel(x, y);
+            Color c(t.r * tint.r, t.g * tint.g, t.b * tint.b, t.a);
+            c.r += (mask.r - c.r) * factor;
+            c.g += (mask.g - c.g) * factor;
+            c.b += (mask.b - c.b) * factor;
+            return c;
+        });
+        if (under) out.push_back({under, Color(1, 1, 1, tint.a), {WorldClip::Keep::Below, line}});
+    }
 };
 
 class TweenBorderEffect final : public Effect {
@@ -47,6 +86,20 @@ public:
             return Color(outline.r * f.tint.r, outline.g * f.tint.g, outline.b * f.tint.b,
                          a * outline.a * f.tint.a);
         };
+    }
+    // The border's coverage depends on the texel's alpha and the threshold only: the variant is
+    // white with that coverage, and the outline colour and tint ride on the vertex colour.
+    void drawPasses(const EffectInputs& in, const Texture& source, const Color& tint, EffectCache& cache,
+                    std::vector<DrawPass>& out) const override {
+        const float threshold = in.getFloat("_Thershold", 0.3f);
+        const Color colour = in.getColor("_OutlineColor", Color::white) * tint;
+        if (colour.a <= 0.0f) return;
+        const Texture* border = cache.bake(name(), keyOf({threshold}), source, [&](int x, int y) {
+            const float a =
+                std::clamp((source.getPixel32(x, y).a / 255.0f - threshold) * 20.0f + 1.0f, 0.0f, 1.0f);
+            return Color(1, 1, 1, a);
+        });
+        if (border) out.push_back({border, colour, {}});
     }
 };
 

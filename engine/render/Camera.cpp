@@ -14,16 +14,31 @@
 
 namespace eng {
 
+Camera::~Camera() {
+    if (liveSlot_.lists) liveSlot_.lists->remove(*this);
+}
+
+void Camera::liveChanged(bool live) {
+    if (RenderLists* lists = RenderLists::current()) {
+        if (live)
+            lists->add(*this);
+        else
+            lists->remove(*this);
+    }
+}
+
 Camera* Camera::main() {
-    if (!Engine::exists()) return nullptr;
-    for (Camera* c : Engine::current().findObjectsOfType<Camera>())
+    RenderLists* lists = RenderLists::current();
+    if (!lists) return nullptr;
+    for (Camera* c : lists->cameras())
         if (c->gameObject()->tag() == "MainCamera") return c;
     return nullptr;
 }
 
 std::vector<Camera*> Camera::allCameras() {
-    if (!Engine::exists()) return {};
-    std::vector<Camera*> cams = Engine::current().findObjectsOfType<Camera>();
+    RenderLists* lists = RenderLists::current();
+    if (!lists) return {};
+    std::vector<Camera*> cams = lists->cameras();
     std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
     return cams;
 }
@@ -97,7 +112,10 @@ Ray Camera::viewportPointToRay(const Vector2& viewport) const {
 }
 
 bool Camera::canSee(const Bounds& b) const {
-    const Matrix4 view = worldToCameraMatrix();
+    return canSee(b, worldToCameraMatrix());
+}
+
+bool Camera::canSee(const Bounds& b, const Matrix4& view) const {
     Vector3 lo(std::numeric_limits<float>::max()), hi(-std::numeric_limits<float>::max());
     for (int i = 0; i < 8; ++i) {
         const Vector3 corner(i & 1 ? b.max().x : b.min().x, i & 2 ? b.max().y : b.min().y,

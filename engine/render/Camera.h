@@ -16,6 +16,7 @@
 #include "engine/math/Ray.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
+#include "engine/render/RenderLists.h"
 #include "engine/render/RenderTexture.h"
 
 namespace eng {
@@ -24,7 +25,8 @@ enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
 
 class Camera : public Component {
 public:
-    // The first enabled camera tagged "MainCamera", else nullptr.
+    ~Camera() override;
+    // The first enabled camera tagged "MainCamera" (in hierarchy order), else nullptr.
     static Camera* main();
     // Every enabled camera in the loaded scenes, by depth (ties in hierarchy order).
     static std::vector<Camera*> allCameras();
@@ -73,8 +75,10 @@ public:
 
     // World to camera space (x right, y up, z forward; no scale).
     Matrix4 worldToCameraMatrix() const;
-    // The world box the camera sees (its view volume), for culling.
+    // The world box the camera sees (its view volume), for culling; the second form takes the
+    // camera's worldToCameraMatrix, for callers that test many boxes.
     bool canSee(const Bounds& worldBounds) const;
+    bool canSee(const Bounds& worldBounds, const Matrix4& worldToCamera) const;
 
     // Draws this camera now into its target texture (or the render system's screen picture).
     void render();
@@ -85,6 +89,10 @@ public:
     static void reflect(FieldTable<Camera>& t);
 
 private:
+    friend class RenderLists;
+    void liveChanged(bool live) override;
+
+    LiveSlot liveSlot_;
     float orthographicSize_ = 5.0f;
     float depth_ = 0.0f;
     Rect rect_{0, 0, 1, 1};

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "engine/render/BuiltinEffects.h"
+#include "engine/render/EffectCache.h"
 #include "engine/render/Texture.h"
 
 namespace eng {
@@ -21,6 +22,14 @@ Color EffectInputs::getColor(const std::string& name, const Color& fallback) con
 std::shared_ptr<Texture> EffectInputs::getTexture(const std::string& name) const {
     if (overrides_ && overrides_->hasTexture(name)) return overrides_->getTexture(name);
     return material_.getTexture(name);
+}
+
+std::string EffectInputs::key() const {
+    std::string out;
+    material_.appendKey(out);
+    out += '/';
+    if (overrides_) overrides_->appendKey(out);
+    return out;
 }
 
 namespace {
@@ -52,6 +61,27 @@ const Effect& Effect::defaultEffect() {
 void Effect::add(std::unique_ptr<Effect> effect) {
     const std::string name = effect->name();
     registry()[name] = std::move(effect);
+}
+
+void Effect::drawPasses(const EffectInputs& inputs, const Texture& source, const Color& tint,
+                        EffectCache& cache, std::vector<DrawPass>& out) const {
+    if (tint.a <= 0.0f) return;
+    const Shader shader = prepare(inputs);
+    if (!shader) {
+        out.push_back({&source, tint, {}});
+        return;
+    }
+    const Texture* baked = cache.bake(name_, inputs.key(), source, [&shader, &source](int x, int y) {
+        Fragment f;
+        f.texel = source.getPixel(x, y);
+        f.tint = Color::white;
+        f.uv = Vector2((static_cast<float>(x) + 0.5f) / static_cast<float>(source.width()),
+                       (static_cast<float>(y) + 0.5f) / static_cast<float>(source.height()));
+        f.pixel = Vector2(static_cast<float>(x), static_cast<float>(y));
+        f.world = Vector3(f.pixel, 0.0f);
+        return shader(f);
+    });
+    if (baked) out.push_back({baked, tint, {}});
 }
 
 void Effect::blit(const Texture* source, Texture& dest, const EffectInputs& inputs) const {

@@ -8,7 +8,6 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/render/Raster.h"
 #include "engine/render/RenderContext.h"
 
 namespace eng {
@@ -62,17 +61,16 @@ void LineRenderer::render(RenderContext& context) {
     auto colourAt = [&](float t) { return Color::lerp(startColor_, endColor_, t) * tint; };
     for (std::size_t i = 0; i + 1 < pts.size(); ++i) {
         const float t0 = along[i] / total, t1 = along[i + 1] / total;
-        Raster::drawSegment(context, pts[i], pts[i + 1], widthAt(t0), widthAt(t1), colourAt(t0),
-                            colourAt(t1));
+        context.drawSegment(pts[i], pts[i + 1], widthAt(t0), widthAt(t1), colourAt(t0), colourAt(t1));
     }
     if (cornerVertices_ > 0)
         for (std::size_t i = 1; i + 1 < pts.size(); ++i) {
             const float t = along[i] / total;
-            Raster::drawDisc(context, pts[i], widthAt(t) * 0.5f, colourAt(t));
+            context.drawDisc(pts[i], widthAt(t) * 0.5f, colourAt(t));
         }
     if (capVertices_ > 0 && !loop_) {
-        Raster::drawDisc(context, pts.front(), widthAt(0.0f) * 0.5f, colourAt(0.0f));
-        Raster::drawDisc(context, pts.back(), widthAt(1.0f) * 0.5f, colourAt(1.0f));
+        context.drawDisc(pts.front(), widthAt(0.0f) * 0.5f, colourAt(0.0f));
+        context.drawDisc(pts.back(), widthAt(1.0f) * 0.5f, colourAt(1.0f));
     }
 }
 

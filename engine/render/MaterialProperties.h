@@ -27,6 +27,8 @@ public:
     std::shared_ptr<Texture> getTexture(const std::string& name) const;
 
     bool empty() const { return floats_.empty() && colors_.empty() && textures_.empty(); }
+    // Appends every value (textures by identity and version), so equal keys mean equal inputs.
+    void appendKey(std::string& out) const;
     void clear();
 
 private:

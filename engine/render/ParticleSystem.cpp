@@ -10,7 +10,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/math/Mathf.h"
-#include "engine/render/Raster.h"
 #include "engine/render/RenderContext.h"
 
 namespace eng {
@@ -25,7 +24,8 @@ void ParticleMain::reflect(FieldTable<ParticleMain>& t) {
         .field("gravityModifier", &ParticleMain::gravityModifier)
         .field("maxParticles", &ParticleMain::maxParticles)
         .field("playOnAwake", &ParticleMain::playOnAwake)
-        .field("simulationSpace", &ParticleMain::simulationSpace);
+        .field("simulationSpace", &ParticleMain::simulationSpace)
+        .field("customSimulationSpace", &ParticleMain::customSimulationSpace);
 }
 void ParticleEmission::reflect(FieldTable<ParticleEmission>& t) {
     t.field("enabled", &ParticleEmission::enabled)
@@ -112,7 +112,12 @@ void ParticleSystem::spawn(int count) {
         const float r = shape.radius * std::sqrt(Random::value());
         const Vector3 offset(std::cos(theta) * r, std::sin(theta) * r, 0.0f);
         Particle p;
-        if (main.simulationSpace == ParticleSimulationSpace::World) {
+        if (const Transform* custom = customSpace()) {
+            const Vector3 at = t->transformPoint(offset);
+            p.position = custom->inverseTransformPoint(at);
+            p.velocity =
+                custom->inverseTransformPoint(at + t->transformDirection(dir) * main.startSpeed) - p.position;
+        } else if (main.simulationSpace == ParticleSimulationSpace::World) {
             p.position = t->transformPoint(offset);
             p.velocity = t->transformDirection(dir) * main.startSpeed;
         } else {
@@ -171,9 +176,38 @@ void ParticleSystem::setParticles(const std::vector<Particle>& particles, int co
     particles_.assign(particles.begin(), particles.begin() + count);
 }
 
+const Transform* ParticleSystem::customSpace() const {
+    return main.simulationSpace == ParticleSimulationSpace::Custom ? main.customSimulationSpace.get()
+                                                                   : nullptr;
+}
+
+Vector3 ParticleSystem::fromSimulationSpace(const Vector3& simulated) const {
+    if (const Transform* custom = customSpace()) return custom->transformPoint(simulated);
+    return main.simulationSpace == ParticleSimulationSpace::World ? simulated
+                                                                  : transform()->transformPoint(simulated);
+}
+
+Vector3 ParticleSystem::toSimulationSpace(const Vector3& world) const {
+    if (const Transform* custom = customSpace()) return custom->inverseTransformPoint(world);
+    return main.simulationSpace == ParticleSimulationSpace::World ? world
+                                                                  : transform()->inverseTransformPoint(world);
+}
+
 Vector3 ParticleSystem::worldPosition(const Particle& p) const {
-    return main.simulationSpace == ParticleSimulationSpace::World ? p.position
-                                                                  : transform()->transformPoint(p.position);
+    return fromSimulationSpace(p.position);
+}
+
+void ParticleSystem::setCustomSimulationSpace(Transform* space) {
+    std::vector<std::pair<Vector3, Vector3>> inWorld;  // position and a point one second ahead
+    inWorld.reserve(particles_.size());
+    for (const Particle& p : particles_)
+        inWorld.emplace_back(fromSimulationSpace(p.position), fromSimulationSpace(p.position + p.velocity));
+    main.simulationSpace = space ? ParticleSimulationSpace::Custom : ParticleSimulationSpace::Local;
+    main.customSimulationSpace = Handle<Transform>(space);
+    for (std::size_t i = 0; i < particles_.size(); ++i) {
+        particles_[i].position = toSimulationSpace(inWorld[i].first);
+        particles_[i].velocity = toSimulationSpace(inWorld[i].second) - particles_[i].position;
+    }
 }
 
 Bounds ParticleSystem::bounds() const {
@@ -190,7 +224,11 @@ Bounds ParticleSystem::bounds() const {
 void ParticleSystem::render(RenderContext& context) {
     if (particles_.empty()) return;
     const Color tint = material()->color();
-    const Effect::Shader shader = prepareShader(context);
+    const Texture* texture = sprite && sprite->texture() ? sprite->texture().get() : nullptr;
+    // The sprite's texture through the material, once for every particle; a tinted pass keeps
+    // its tint under each particle's colour.
+    std::vector<DrawPass> passes;
+    if (texture) passes = materialPasses(context, *texture, Color::white);
     for (const Particle& p : particles_) {
         const float t = std::clamp(1.0f - p.remainingLifetime / p.startLifetime, 0.0f, 1.0f);
         Color colour = p.startColor * tint;
@@ -201,21 +239,20 @@ void ParticleSystem::render(RenderContext& context) {
             size *= sizeOverLifetime.start + (sizeOverLifetime.end - sizeOverLifetime.start) * t;
         if (size <= 0.0f || colour.a <= 0.0f) continue;
         const Vector3 at = worldPosition(p);
-        if (sprite && sprite->texture()) {
-            const Texture& tex = *sprite->texture();
+        if (texture) {
             const Rect r = sprite->rect();
+            const float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
             QuadDraw q;
             q.localToWorld = glm::translate(Matrix4(1.0f), at);
             q.local = Rect(-size * 0.5f, -size * 0.5f, size, size);
-            q.uv =
-                Rect(r.x / static_cast<float>(tex.width()), r.y / static_cast<float>(tex.height()),
-                     r.width / static_cast<float>(tex.width()), r.height / static_cast<float>(tex.height()));
-            q.texture = &tex;
-            q.tint = colour;
-            q.shader = &shader;
-            Raster::drawQuad(context, q);
+            q.uv = Rect(r.x / tw, r.y / th, r.width / tw, r.height / th);
+            for (const DrawPass& pass : passes) {
+                q.texture = pass.texture;
+                q.tint = pass.tint * colour;
+                context.drawQuad(q, pass.clip);
+            }
         } else {
-            Raster::drawDisc(context, at, size * 0.5f, colour);
+            context.drawDisc(at, size * 0.5f, colour);
         }
     }
 }

@@ -2,17 +2,21 @@
 // Particles emitted from the object over time and over the distance it moves, each living for a
 // lifetime, moving at a speed within a cone, with colour and size over its life. Simulated in the
 // Render stage with the frame's game time and eng::Random, so seeded runs repeat exactly. Local
-// simulation keeps particles attached to the object; world simulation leaves them behind.
+// simulation keeps particles attached to the object; world simulation leaves them behind; custom
+// simulation keeps them in another transform's space (they follow that transform, so an effect
+// can home in on a moving target).
 #include <array>
 #include <memory>
 #include <vector>
 
+#include "engine/core/Handle.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 
 namespace eng {
 
-enum class ParticleSimulationSpace { Local, World };
+enum class ParticleSimulationSpace { Local, World, Custom };
 enum class ParticleStopBehavior { StopEmitting, StopEmittingAndClear };
 
 struct Particle {
@@ -35,6 +39,8 @@ struct ParticleMain {
     int maxParticles = 1000;
     bool playOnAwake = true;
     ParticleSimulationSpace simulationSpace = ParticleSimulationSpace::Local;
+    // The space of Custom simulation; without one the system simulates locally.
+    Handle<Transform> customSimulationSpace;
     static void reflect(FieldTable<ParticleMain>& t);
 };
 
@@ -98,6 +104,12 @@ public:
 
     // Particle centre in world space.
     Vector3 worldPosition(const Particle& p) const;
+    // A world point in the space particles are simulated in, and back.
+    Vector3 toSimulationSpace(const Vector3& world) const;
+    Vector3 fromSimulationSpace(const Vector3& simulated) const;
+    // Simulates in `space`'s coordinates from now on (nullptr: locally). Live particles keep their
+    // place in the world.
+    void setCustomSimulationSpace(Transform* space);
     Bounds bounds() const override;
     void render(RenderContext& context) override;
     void onEnable() override;
@@ -108,6 +120,8 @@ public:
 
 private:
     void spawn(int count);
+    // The transform that Custom simulation uses, or nullptr when the system simulates otherwise.
+    const Transform* customSpace() const;
     template <class Fn>
     void forSelfAndChildren(bool withChildren, Fn&& fn);
 
@@ -126,6 +140,8 @@ private:
 
 template <>
 struct eng::EnumNames<eng::ParticleSimulationSpace> {
-    static constexpr std::array<EnumName<eng::ParticleSimulationSpace>, 2> table{
-        {{eng::ParticleSimulationSpace::Local, "Local"}, {eng::ParticleSimulationSpace::World, "World"}}};
+    static constexpr std::array<EnumName<eng::ParticleSimulationSpace>, 3> table{
+        {{eng::ParticleSimulationSpace::Local, "Local"},
+         {eng::ParticleSimulationSpace::World, "World"},
+         {eng::ParticleSimulationSpace::Custom, "Custom"}}};
 };

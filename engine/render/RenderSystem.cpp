@@ -1,21 +1,23 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
-#include <map>
-#include <set>
-#include <unordered_set>
+#include <chrono>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/EffectCache.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderContext.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderLists.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
-#include "engine/render/SortingGroup.h"
 
 namespace eng {
 
-RenderSystem::RenderSystem(Engine& engine) : engine_(engine) {
+RenderSystem::RenderSystem(Engine& engine) : engine_(engine), lists_(engine.service<RenderLists>()) {
     engine.addStageHook(FrameStage::Render, [this] {
         if (autoRender_) renderFrame();
     });
@@ -23,160 +25,161 @@ RenderSystem::RenderSystem(Engine& engine) : engine_(engine) {
 
 RenderSystem::~RenderSystem() = default;
 
-void RenderSystem::ensureScreen() {
-    if (screen_.width != Screen::width() || screen_.height != Screen::height() || !screen_.valid())
-        screen_ = Image::filled(Screen::width(), Screen::height(), Color32{0, 0, 0, 255});
+void RenderSystem::useRenderer(SDL_Renderer* renderer) {
+    device_ = RenderDevice::borrow(renderer);
+    ++deviceGeneration_;
+    borrowed_ = device_ != nullptr;
+    screenDrawn_ = false;
+    if (device_) Log::info("render: drawing with the window's " + device_->name() + " renderer");
+}
+
+RenderDevice* RenderSystem::device() {
+    if (borrowed_) return device_.get();
+    const int w = Screen::width(), h = Screen::height();
+    if (device_ && device_->screenWidth() == w && device_->screenHeight() == h) return device_.get();
+    if (w == failedWidth_ && h == failedHeight_) return nullptr;
+    device_ = RenderDevice::software(w, h);
+    ++deviceGeneration_;
+    screenDrawn_ = false;
+    if (!device_) {
+        failedWidth_ = w;
+        failedHeight_ = h;
+    }
+    return device_.get();
 }
 
 void RenderSystem::renderFrame() {
+    const auto began = std::chrono::steady_clock::now();
     const float dt = engine_.time().deltaTime();
-    for (ParticleSystem* p : engine_.findObjectsOfType<ParticleSystem>()) p->simulate(dt);
+    // A copy: a system's simulation never changes the live set, but its callbacks could.
+    const std::vector<ParticleSystem*> particles = lists_.particleSystems();
+    for (ParticleSystem* p : particles) p->simulate(dt);
 
     std::vector<Camera*> cameras = Camera::allCameras();
     // Cameras that fill render textures go first, so screen cameras can show those textures.
     std::stable_partition(cameras.begin(), cameras.end(),
                           [](Camera* c) { return c->targetTexture() != nullptr; });
-    seenThisFrame_.clear();
-    if (screenEveryFrame_) {
-        ensureScreen();
-        std::fill(screen_.pixels.begin(), screen_.pixels.end(), std::uint8_t{0});
-        for (std::size_t i = 3; i < screen_.pixels.size(); i += 4) screen_.pixels[i] = 255;
-    }
+    seenStamp_ = frames_ + 1;
+    RenderDevice* dev = screenEveryFrame_ ? device() : nullptr;
+    const std::uint64_t generation = deviceGeneration_;
+    const std::uint64_t callsBefore = device_ ? device_->drawCalls() : 0;
     for (Camera* c : cameras) {
-        if (c->targetTexture() || screenEveryFrame_)
+        if (c->targetTexture())
             renderCamera(*c);
-        else
+        else if (!dev)
             cullCamera(*c);
     }
-    if (screenEveryFrame_)
-        for (auto& pass : overlays_) (*pass)(screen_);
-    screenStale_ = !screenEveryFrame_;
+    if (dev) {
+        clearScreen(*dev, cameras);
+        for (Camera* c : cameras)
+            if (!c->targetTexture()) renderCamera(*c);
+        dev->beginScreen();
+        for (auto& pass : overlays_) (*pass)(*dev);
+        dev->flush();
+    }
+    screenDrawn_ = dev != nullptr;
+    seenStamp_ = 0;
     finishVisibility();
     ++frames_;
+    lastDrawCalls_ = 0;
+    if (RenderDevice* d = device_.get()) {
+        // A device made during this frame counted from zero.
+        const std::uint64_t from = generation == deviceGeneration_ ? callsBefore : 0;
+        lastDrawCalls_ = d->drawCalls() - from;
+        d->endFrame();
+    }
+    engine_.service<EffectCache>().endFrame();
+    lastDrawSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
 }
 
-void RenderSystem::drawScreen() {
-    ensureScreen();
-    std::fill(screen_.pixels.begin(), screen_.pixels.end(), std::uint8_t{0});
-    for (std::size_t i = 3; i < screen_.pixels.size(); i += 4) screen_.pixels[i] = 255;
-    const std::vector<ObjectId> seen = std::move(seenThisFrame_);
-    for (Camera* c : Camera::allCameras())
+void RenderSystem::clearScreen(RenderDevice& dev, const std::vector<Camera*>& cameras) {
+    dev.beginScreen();
+    // Black under everything, unless the first screen camera clears the whole screen anyway.
+    for (const Camera* c : cameras) {
+        if (c->targetTexture()) continue;
+        const Rect r = c->pixelRect();
+        const bool clears =
+            c->clearFlags() == CameraClearFlags::SolidColor || c->clearFlags() == CameraClearFlags::Skybox;
+        if (clears && std::lround(r.x) <= 0 && std::lround(r.y) <= 0 &&
+            std::lround(r.x + r.width) >= dev.targetWidth() &&
+            std::lround(r.y + r.height) >= dev.targetHeight())
+            return;
+        break;
+    }
+    dev.fill(Color32{0, 0, 0, 255});
+}
+
+void RenderSystem::drawScreenNow() {
+    RenderDevice* dev = device();
+    if (!dev) return;
+    // Drawing on demand does not change what the frame saw.
+    const std::uint64_t stamp = seenStamp_;
+    seenStamp_ = 0;
+    const std::vector<Camera*> cameras = Camera::allCameras();
+    clearScreen(*dev, cameras);
+    for (Camera* c : cameras)
         if (!c->targetTexture()) renderCamera(*c);
-    for (auto& pass : overlays_) (*pass)(screen_);
-    seenThisFrame_ = seen;  // drawing on demand does not change what the frame saw
-    screenStale_ = false;
+    dev->beginScreen();
+    for (auto& pass : overlays_) (*pass)(*dev);
+    dev->flush();
+    seenStamp_ = stamp;
+    screenDrawn_ = true;
 }
 
 Image RenderSystem::captureScreen() {
-    if (screenStale_ || !screen_.valid()) drawScreen();
-    return screen_;
+    if (!screenDrawn_ || !device()) drawScreenNow();
+    RenderDevice* dev = device();
+    if (!dev) return {};
+    dev->beginScreen();
+    return dev->readPixels();
 }
 
-void RenderSystem::addOverlayPass(std::function<void(Image&)> pass) {
-    overlays_.push_back(std::make_unique<std::function<void(Image&)>>(std::move(pass)));
+void RenderSystem::present() {
+    if (RenderDevice* dev = device()) dev->present();
+    screenDrawn_ = false;
 }
 
-void RenderSystem::cullCamera(Camera& camera) {
-    for (Renderer* r : drawOrder(camera)) seenThisFrame_.push_back(r->id());
+void RenderSystem::addOverlayPass(std::function<void(RenderDevice&)> pass) {
+    overlays_.push_back(std::make_unique<std::function<void(RenderDevice&)>>(std::move(pass)));
 }
 
-namespace {
-
-struct SortItem {
-    int layer = 0;
-    int order = 0;
-    float depth = 0;
-    std::size_t sequence = 0;
-    Renderer* renderer = nullptr;
-    SortingGroup* group = nullptr;
-};
-
-bool drawsBefore(const SortItem& a, const SortItem& b) {
-    if (a.layer != b.layer) return a.layer < b.layer;
-    if (a.order != b.order) return a.order < b.order;
-    if (a.depth != b.depth) return a.depth > b.depth;  // further first
-    return a.sequence < b.sequence;
+std::vector<Renderer*> RenderSystem::drawOrder(const Camera& camera) {
+    return sorter_.sort(lists_, camera);
 }
 
-// Enabled sorting groups on the object and its ancestors, innermost first.
-std::vector<SortingGroup*> groupChain(GameObject* object) {
-    std::vector<SortingGroup*> chain;
-    for (GameObject* o = object; o; o = o->parent())
-        for (SortingGroup* g : o->getComponents<SortingGroup>())
-            if (g->isActiveAndEnabled()) {
-                chain.push_back(g);
-                break;
-            }
-    return chain;
-}
-
-}  // namespace
-
-std::vector<Renderer*> RenderSystem::drawOrder(const Camera& camera) const {
-    const Matrix4 view = camera.worldToCameraMatrix();
-    auto depthOf = [&](const Vector3& world) { return (view * Vector4(world, 1.0f)).z; };
-
-    std::map<SortingGroup*, std::vector<SortItem>> inGroup;
-    std::vector<SortItem> top;
-    std::set<SortingGroup*> placed;
-    std::size_t sequence = 0;
-    for (Renderer* r : engine_.findObjectsOfType<Renderer>()) {
-        ++sequence;
-        if (!camera.seesLayer(r->gameObject()->layer())) continue;
-        const Bounds b = r->bounds();
-        if (!camera.canSee(b)) continue;
-        const std::vector<SortingGroup*> chain = groupChain(r->gameObject());
-        SortItem item{r->sortingLayerID(), r->sortingOrder(), depthOf(b.center), sequence, r, nullptr};
-        (chain.empty() ? top : inGroup[chain.front()]).push_back(item);
-        for (std::size_t i = 0; i < chain.size(); ++i) {
-            SortingGroup* g = chain[i];
-            if (!placed.insert(g).second) break;  // the rest of the chain is placed already
-            SortItem gi{g->sortingLayerID(),
-                        g->sortingOrder(),
-                        depthOf(g->transform()->position()),
-                        sequence,
-                        nullptr,
-                        g};
-            (i + 1 < chain.size() ? inGroup[chain[i + 1]] : top).push_back(gi);
-        }
-    }
-
-    std::vector<Renderer*> out;
-    auto flatten = [&](auto& self, std::vector<SortItem>& items) -> void {
-        std::stable_sort(items.begin(), items.end(), drawsBefore);
-        for (const SortItem& it : items) {
-            if (it.renderer)
-                out.push_back(it.renderer);
-            else
-                self(self, inGroup[it.group]);
-        }
-    };
-    flatten(flatten, top);
-    return out;
+void RenderSystem::cullCamera(const Camera& camera) {
+    if (seenStamp_ == 0) return;
+    for (Renderer* r : sorter_.sort(lists_, camera)) r->seenFrame_ = seenStamp_;
 }
 
 void RenderSystem::renderCamera(Camera& camera) {
-    Image* target = nullptr;
-    if (const auto& rt = camera.targetTexture())
-        target = &rt->image();
-    else {
-        ensureScreen();
-        target = &screen_;
+    RenderDevice* dev = device();
+    const auto& rt = camera.targetTexture();
+    if (!dev || (rt && !dev->beginTexture(*rt))) {
+        cullCamera(camera);
+        return;
     }
-    if (!target->valid()) return;
+    if (!rt) dev->beginScreen();
+    const int tw = dev->targetWidth(), th = dev->targetHeight();
     const Rect pr = camera.pixelRect();
-    const int x0 = static_cast<int>(std::lround(pr.x)), y0 = static_cast<int>(std::lround(pr.y));
-    const int x1 = std::min(target->width, static_cast<int>(std::lround(pr.x + pr.width)));
-    const int y1 = std::min(target->height, static_cast<int>(std::lround(pr.y + pr.height)));
-    if (x1 <= x0 || y1 <= y0) return;
+    const int x0 = std::max(0, static_cast<int>(std::lround(pr.x)));
+    const int y0 = std::max(0, static_cast<int>(std::lround(pr.y)));
+    const int x1 = std::min(tw, static_cast<int>(std::lround(pr.x + pr.width)));
+    const int y1 = std::min(th, static_cast<int>(std::lround(pr.y + pr.height)));
+    if (x1 <= x0 || y1 <= y0) {
+        if (rt) dev->endTexture(*rt);
+        return;
+    }
+    const bool whole = x0 == 0 && y0 == 0 && x1 == tw && y1 == th;
+    const SDL_Rect clip{x0, th - y1, x1 - x0, y1 - y0};
+    dev->setClip(whole ? nullptr : &clip);
 
     if (camera.clearFlags() == CameraClearFlags::SolidColor ||
         camera.clearFlags() == CameraClearFlags::Skybox) {
         Color32 bg = camera.backgroundColor().toColor32();
         // The screen is opaque whatever the clear colour's alpha; render textures keep it.
-        if (!camera.targetTexture()) bg.a = 255;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) target->set(x, target->height - 1 - y, bg);
+        if (!rt) bg.a = 255;
+        dev->fill(bg);
     }
 
     // Camera space to target pixels: the viewport's centre is the camera's axis.
@@ -187,30 +190,26 @@ void RenderSystem::renderCamera(Camera& camera) {
     toPixels[1][1] = k;
     toPixels[3][0] = pr.x + pr.width * 0.5f;
     toPixels[3][1] = pr.y + pr.height * 0.5f;
-    RenderContext context(*target, camera, toPixels * camera.worldToCameraMatrix(), x0, y0, x1, y1,
+    RenderContext context(*dev, camera, toPixels * camera.worldToCameraMatrix(), x0, y0, x1, y1,
                           engine_.time().time());
-    for (Renderer* r : drawOrder(camera)) {
+    for (Renderer* r : sorter_.sort(lists_, camera)) {
         r->render(context);
-        seenThisFrame_.push_back(r->id());
+        if (seenStamp_ != 0) r->seenFrame_ = seenStamp_;
     }
-    if (const auto& rt = camera.targetTexture()) rt->apply();
+    dev->setClip(nullptr);
+    if (rt) dev->endTexture(*rt);
 }
 
 void RenderSystem::finishVisibility() {
-    std::unordered_set<ObjectId> seen(seenThisFrame_.begin(), seenThisFrame_.end());
-    auto resolve = [](ObjectId id) {
-        return dynamic_cast<Renderer*>(ObjectRegistry::instance().resolve(id));
-    };
-    for (ObjectId id : visibleLastFrame_)
-        if (!seen.count(id))
-            if (Renderer* r = resolve(id)) r->setVisibleFromRender(false);
-    std::vector<ObjectId> now;
-    std::unordered_set<ObjectId> added;
-    for (ObjectId id : seenThisFrame_)
-        if (added.insert(id).second) now.push_back(id);
-    for (ObjectId id : now)
-        if (Renderer* r = resolve(id)) r->setVisibleFromRender(true);
-    visibleLastFrame_ = std::move(now);
+    // Handles first: the callbacks may destroy or disable renderers.
+    std::vector<Handle<Renderer>> changed;
+    for (const RenderLists::RendererEntry& e : lists_.renderers()) {
+        Renderer* r = e.renderer;
+        const bool seen = r->seenFrame_ == frames_ + 1;
+        if (seen != r->isVisible()) changed.emplace_back(r);
+    }
+    for (auto& h : changed)
+        if (Renderer* r = h.get()) r->setVisibleFromRender(r->seenFrame_ == frames_ + 1);
 }
 
 }  // namespace eng

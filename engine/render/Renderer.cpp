@@ -8,7 +8,18 @@
 
 namespace eng {
 
-Renderer::~Renderer() = default;
+Renderer::~Renderer() {
+    if (liveSlot_.lists) liveSlot_.lists->remove(*this);
+}
+
+void Renderer::liveChanged(bool live) {
+    if (RenderLists* lists = RenderLists::current()) {
+        if (live)
+            lists->add(*this);
+        else
+            lists->remove(*this);
+    }
+}
 
 void Renderer::setSortingLayerID(int id) {
     sortingLayer_ = (id >= 0 && id < SortingLayers::count()) ? id : 0;
@@ -45,9 +56,18 @@ void Renderer::setPropertyBlock(const MaterialPropertyBlock& block) {
         block_ = block;
 }
 
-Effect::Shader Renderer::prepareShader(const RenderContext& context) const {
-    const std::shared_ptr<Material> m = material();
-    return m->effect().prepare(EffectInputs(m->properties(), propertyBlock(), context.time()));
+std::vector<DrawPass>& Renderer::materialPasses(RenderContext& context, const Texture& texture,
+                                                const Color& tint) const {
+    std::vector<DrawPass>& out = context.passes();
+    const Material& m = material_ ? *material_ : *Material::defaultMaterial();
+    const Effect& effect = m.effect();
+    if (&effect == &Effect::defaultEffect()) {
+        if (tint.a > 0.0f) out.push_back({&texture, tint, {}});
+        return out;
+    }
+    effect.drawPasses(EffectInputs(m.properties(), propertyBlock(), context.time()), texture, tint,
+                      context.effects(), out);
+    return out;
 }
 
 void Renderer::onDisable() {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/assets/FieldTable.h"
 #include "engine/core/Component.h"
@@ -13,6 +14,7 @@
 #include "engine/render/Effect.h"
 #include "engine/render/Material.h"
 #include "engine/render/MaterialProperties.h"
+#include "engine/render/RenderLists.h"
 
 namespace eng {
 
@@ -55,8 +57,10 @@ public:
 
 protected:
     const MaterialPropertyBlock* propertyBlock() const { return block_ ? &*block_ : nullptr; }
-    // The material's per-pixel function for a draw at the context's time (empty: plain tint).
-    Effect::Shader prepareShader(const RenderContext& context) const;
+    // The passes that draw `texture` tinted `tint` through this renderer's material and property
+    // block, in the context's scratch list; empty when nothing would show.
+    std::vector<DrawPass>& materialPasses(RenderContext& context, const Texture& texture,
+                                          const Color& tint) const;
 
     // Serialised fields shared by every renderer type, for the derived types' reflect().
     template <class T>
@@ -73,8 +77,14 @@ protected:
     int sortingOrder_ = 0;
 
 private:
+    friend class RenderLists;
+    friend class RenderSystem;
+    void liveChanged(bool live) override;
+
     std::optional<MaterialPropertyBlock> block_;
     bool visible_ = false;
+    LiveSlot liveSlot_;
+    std::uint64_t seenFrame_ = 0;  // the last rendered frame in which a camera drew it
 };
 
 }  // namespace eng

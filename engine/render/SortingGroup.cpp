@@ -23,6 +23,19 @@ void SortingGroup::setSortingLayerName(const std::string& name) {
     sortingLayer_ = id;
 }
 
+SortingGroup::~SortingGroup() {
+    if (liveSlot_.lists) liveSlot_.lists->remove(*this);
+}
+
+void SortingGroup::liveChanged(bool live) {
+    if (RenderLists* lists = RenderLists::current()) {
+        if (live)
+            lists->add(*this);
+        else
+            lists->remove(*this);
+    }
+}
+
 void SortingGroup::reflect(FieldTable<SortingGroup>& t) {
     t.property<std::string>(
          "sortingLayerName", [](const SortingGroup& g) { return g.sortingLayerName(); },

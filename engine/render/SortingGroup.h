@@ -6,11 +6,13 @@
 
 #include "engine/assets/FieldTable.h"
 #include "engine/core/Component.h"
+#include "engine/render/RenderLists.h"
 
 namespace eng {
 
 class SortingGroup : public Component {
 public:
+    ~SortingGroup() override;
     int sortingLayerID() const { return sortingLayer_; }
     void setSortingLayerID(int id);
     std::string sortingLayerName() const;
@@ -23,6 +25,10 @@ public:
     static void reflect(FieldTable<SortingGroup>& t);
 
 private:
+    friend class RenderLists;
+    void liveChanged(bool live) override;
+
+    LiveSlot liveSlot_;
     int sortingLayer_ = 0;
     int sortingOrder_ = 0;
 };

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/core/Engine.h"
+#include "engine/render/Raster.h"
 #include "engine/render/TextMarkup.h"
 
 namespace eng {
@@ -70,29 +71,6 @@ bool readFont(const Json& d, TextFont& font, std::string& error) {
         return false;
     }
     return true;
-}
-
-// Straight-alpha "over" into an 8-bit picture pixel.
-void over(std::uint8_t* dst, const Color& src) {
-    const float sa = std::clamp(src.a, 0.0f, 1.0f);
-    if (sa <= 0.0f) return;
-    auto byte = [](float v) {
-        return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-    };
-    if (sa >= 1.0f || dst[3] == 0) {
-        dst[0] = byte(src.r);
-        dst[1] = byte(src.g);
-        dst[2] = byte(src.b);
-        dst[3] = byte(sa);
-        return;
-    }
-    const float da = dst[3] / 255.0f;
-    const float oa = sa + da * (1.0f - sa);
-    const float k = da * (1.0f - sa);
-    dst[0] = byte((std::clamp(src.r, 0.0f, 1.0f) * sa + dst[0] / 255.0f * k) / oa);
-    dst[1] = byte((std::clamp(src.g, 0.0f, 1.0f) * sa + dst[1] / 255.0f * k) / oa);
-    dst[2] = byte((std::clamp(src.b, 0.0f, 1.0f) * sa + dst[2] / 255.0f * k) / oa);
-    dst[3] = byte(oa);
 }
 
 }  // namespace
@@ -421,7 +399,7 @@ void SpriteArt::drawLayer(Image& image, const Layer& l) const {
                 if (cover <= 0.0f) continue;
                 Color c = l.shadowColour;
                 c.a *= cover * l.opacity;
-                over(image.data(x, height_ - 1 - y), c);
+                Raster::blend(image.data(x, height_ - 1 - y), c);
             }
         }
     }
@@ -461,7 +439,7 @@ void SpriteArt::drawLayer(Image& image, const Layer& l) const {
             if (l.outlineWidth > 0.0f)
                 c = Color::lerp(l.outline, c, std::clamp(0.5f - (d + l.outlineWidth), 0.0f, 1.0f));
             c.a *= cover * l.opacity;
-            over(image.data(x, height_ - 1 - y), c);
+            Raster::blend(image.data(x, height_ - 1 - y), c);
         }
     }
 }
@@ -481,7 +459,7 @@ void SpriteArt::drawText(Image& image, const Text& t) const {
             if (p.a == 0 || !image.inside(ox + tx, oy + ty)) continue;
             Color c = Color::fromColor32(p);
             c.a *= t.opacity;
-            over(image.data(ox + tx, oy + ty), c);
+            Raster::blend(image.data(ox + tx, oy + ty), c);
         }
 }
 

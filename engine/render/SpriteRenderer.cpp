@@ -8,7 +8,6 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/Raster.h"
 #include "engine/render/RenderContext.h"
 
 namespace eng {
@@ -87,12 +86,10 @@ void SpriteRenderer::render(RenderContext& context) {
     if (flipX_ || flipY_)
         m = m * glm::scale(Matrix4(1.0f), Vector3(flipX_ ? -1.0f : 1.0f, flipY_ ? -1.0f : 1.0f, 1.0f));
 
-    const Effect::Shader shader = prepareShader(context);
+    const std::vector<DrawPass>& passes = materialPasses(context, texture, color_ * material()->color());
+    if (passes.empty()) return;
     QuadDraw quad;
     quad.localToWorld = m;
-    quad.texture = &texture;
-    quad.tint = color_ * material()->color();
-    quad.shader = &shader;
 
     const Rect r = sprite_->rect();
     const float ppu = sprite_->pixelsPerUnit();
@@ -122,7 +119,11 @@ void SpriteRenderer::render(RenderContext& context) {
             quad.local = Rect(origin.x + sx.local0, origin.y + sy.local0, sx.local1 - sx.local0,
                               sy.local1 - sy.local0);
             quad.uv = Rect(sx.px0 / tw, sy.px0 / th, (sx.px1 - sx.px0) / tw, (sy.px1 - sy.px0) / th);
-            Raster::drawQuad(context, quad);
+            for (const DrawPass& pass : passes) {
+                quad.texture = pass.texture;
+                quad.tint = pass.tint;
+                context.drawQuad(quad, pass.clip);
+            }
         }
 }
 

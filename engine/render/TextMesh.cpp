@@ -2,7 +2,6 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/Raster.h"
 #include "engine/render/RenderContext.h"
 
 namespace eng {
@@ -53,15 +52,16 @@ Bounds TextMesh::bounds() const {
 void TextMesh::render(RenderContext& context) {
     const auto tex = texture();
     if (!tex) return;
-    const Effect::Shader shader = prepareShader(context);
+    // Colours are in the picture already (tags included); the material may still tint.
+    const std::vector<DrawPass>& passes = materialPasses(context, *tex, material()->color());
     QuadDraw quad;
     quad.localToWorld = transform()->localToWorldMatrix();
     quad.local = localRect();
-    quad.texture = tex.get();
-    // Colours are in the picture already (tags included); the material may still tint.
-    quad.tint = material()->color();
-    quad.shader = &shader;
-    Raster::drawQuad(context, quad);
+    for (const DrawPass& pass : passes) {
+        quad.texture = pass.texture;
+        quad.tint = pass.tint;
+        context.drawQuad(quad, pass.clip);
+    }
 }
 
 void TextMesh::reflect(FieldTable<TextMesh>& t) {

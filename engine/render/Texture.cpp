@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "engine/assets/Resources.h"
@@ -8,6 +9,12 @@
 #include "engine/render/Png.h"
 
 namespace eng {
+
+std::uint64_t Texture::Uid::next() {
+    // Shared by every engine of the process, so that no two textures ever share an upload.
+    static std::atomic<std::uint64_t> counter{0};
+    return ++counter;
+}
 
 Texture::Texture(int width, int height, Color fill)
     : pixels_(Image::filled(width, height, fill.toColor32())) {}

@@ -3,6 +3,7 @@
 // descriptor, or made at run time and written pixel by pixel. Pixel coordinates for getPixel and
 // setPixel have (0, 0) at the bottom-left, as sprite rects do; the Image underneath is stored
 // top row first. Writes show once apply() is called.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -42,6 +43,9 @@ public:
     // Makes the pixel writes visible to drawing (bumps the version renderers check).
     void apply() { ++version_; }
     unsigned version() const { return version_; }
+    // A number no other texture of this process has had; the drawing back end keys its uploads
+    // by it. A copy is a new texture with a number of its own.
+    std::uint64_t uid() const { return uid_.value; }
 
     // Replaces size and content (the texture becomes width x height).
     void resize(int width, int height, Color fill = Color::clear);
@@ -62,6 +66,18 @@ public:
     void setImage(Image image);
 
 private:
+    struct Uid {
+        Uid() : value(next()) {}
+        Uid(const Uid&) : value(next()) {}
+        Uid& operator=(const Uid&) {
+            value = next();
+            return *this;
+        }
+        static std::uint64_t next();
+        std::uint64_t value;
+    };
+
+    Uid uid_;
     Image pixels_;
     FilterMode filter_ = FilterMode::Bilinear;
     WrapMode wrap_ = WrapMode::Clamp;

@@ -23,21 +23,26 @@ std::unique_ptr<Window> Window::open(const Options& options, std::string& error)
         return nullptr;
     }
     w->fullscreen_ = options.fullscreen;
-    // The GPU renderer where there is one; SDL's software renderer otherwise.
+    // The GPU renderer where there is one, in step with the display; SDL's software renderer
+    // otherwise.
     w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!w->renderer_) {
+        Log::warning(std::string("window: no accelerated renderer (") + SDL_GetError() +
+                     "); drawing with the software renderer");
+        w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!w->renderer_) {
         error = std::string("cannot make a renderer: ") + SDL_GetError();
         return nullptr;
     }
     w->updateScreenSize();
     Log::info("window: " + std::to_string(w->width()) + "x" + std::to_string(w->height()) + " with the " +
-              w->rendererName() + " renderer");
+              w->rendererName() + " renderer" + (w->vsync() ? ", vsync" : ", no vsync"));
     return w;
 }
 
 Window::~Window() {
-    if (frame_) SDL_DestroyTexture(frame_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
 }
@@ -52,6 +57,13 @@ int Window::height() const {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
     return h;
+}
+
+bool Window::vsync() const {
+    SDL_RendererInfo info{};
+    if (!renderer_ || SDL_GetRendererInfo(renderer_, &info) != 0) return false;
+    // SDL's software renderer may report the flag, but its present never waits for the display.
+    return (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
 }
 
 std::string Window::rendererName() const {
@@ -107,40 +119,6 @@ void Window::pumpEvents() {
         if (Engine::exists())
             if (auto* events = Engine::current().findService<WindowEvents>()) events->dispatch(e);
     }
-}
-
-void Window::present(const Image& frame) {
-    if (!frame.valid()) return;
-    if (!frame_ || frameWidth_ != frame.width || frameHeight_ != frame.height) {
-        if (frame_) SDL_DestroyTexture(frame_);
-        frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
-                                   frame.width, frame.height);
-        frameWidth_ = frame.width;
-        frameHeight_ = frame.height;
-        if (!frame_) {
-            Log::error(std::string("window: cannot make the frame texture: ") + SDL_GetError());
-            return;
-        }
-    }
-    SDL_UpdateTexture(frame_, nullptr, frame.pixels.data(), frame.width * 4);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
-}
-
-Image Window::capture() const {
-    int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return {};
-    // Redraw the last frame into the back buffer: what it holds after a present is undefined.
-    if (frame_) {
-        SDL_RenderClear(renderer_);
-        SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
-    }
-    Image image = Image::filled(w, h);
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), w * 4) != 0)
-        return {};
-    return image;
 }
 
 int Window::addEventListener(std::function<void(const SDL_Event&)> listener) {

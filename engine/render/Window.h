@@ -1,8 +1,9 @@
 #pragma once
-// The desktop window: an SDL window with an SDL renderer (GPU when there is one) that shows the
-// engine's picture. Each frame the player pumps it before stepping the engine, so the SDL events
-// of the frame reach the listeners (the input module) before its Input stage reads them. It
-// follows resizes (Screen size), toggles fullscreen with F11 and notes a close request.
+// The desktop window: an SDL window with an SDL renderer that the render system draws through,
+// the GPU's with vsync where there is one, else SDL's software renderer (with a log line). Each
+// frame the player pumps it before stepping the engine, so the SDL events of the frame reach the
+// listeners (the input module) before its Input stage reads them. It follows resizes (Screen
+// size), toggles fullscreen with F11 and notes a close request.
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,10 +34,11 @@ public:
     // listeners of the current engine.
     void pumpEvents();
     bool closeRequested() const { return closeRequested_; }
-    // Shows a frame (scaled to the window when the sizes differ).
-    void present(const Image& frame);
-    // What the window shows now, read back from the renderer.
-    Image capture() const;
+    // The renderer to draw the window's frames with (RenderSystem::useRenderer); the window
+    // keeps it, so it must outlive whatever draws with it.
+    SDL_Renderer* renderer() const { return renderer_; }
+    // Whether presenting waits for the display's refresh; when not, the player paces itself.
+    bool vsync() const;
     void setFullscreen(bool fullscreen);
     bool fullscreen() const { return fullscreen_; }
     int width() const;
@@ -59,9 +61,6 @@ private:
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* frame_ = nullptr;
-    int frameWidth_ = 0;
-    int frameHeight_ = 0;
     bool closeRequested_ = false;
     bool fullscreen_ = false;
 };

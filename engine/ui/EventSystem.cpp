@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderContext.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -63,7 +64,7 @@ EventSystem::EventSystem(Engine& engine) : engine_(engine), input_(engine.servic
     });
     engine.addStageHook(FrameStage::LateUpdate, [this] { refreshCanvases(); });
     // Screen-overlay canvases are drawn over the finished picture by the render system.
-    engine.service<RenderSystem>().addOverlayPass([this](Image& screen) { drawOverlays(screen); });
+    engine.service<RenderSystem>().addOverlayPass([this](RenderDevice& screen) { drawOverlays(screen); });
 }
 
 Camera* EventSystem::overlayCamera() {
@@ -82,7 +83,7 @@ Camera* EventSystem::overlayCamera() {
     return cam;
 }
 
-void EventSystem::drawOverlays(Image& screen) {
+void EventSystem::drawOverlays(RenderDevice& screen) {
     std::vector<Canvas*> overlays;
     for (Canvas* c : canvases_)
         if (c->isRootCanvas() && c->isActiveAndEnabled() && c->isOverlay()) overlays.push_back(c);
@@ -90,7 +91,7 @@ void EventSystem::drawOverlays(Image& screen) {
     std::stable_sort(overlays.begin(), overlays.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
     Camera* cam = overlayCamera();
-    RenderContext context(screen, *cam, Matrix4(1.0f), 0, 0, screen.width, screen.height,
+    RenderContext context(screen, *cam, Matrix4(1.0f), 0, 0, screen.targetWidth(), screen.targetHeight(),
                           engine_.time().time());
     for (Canvas* canvas : overlays) {
         std::vector<Handle<Graphic>> graphics;

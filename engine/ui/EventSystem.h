@@ -15,7 +15,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/math/Vector.h"
-#include "engine/render/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RaycastResult.h"
 
@@ -24,6 +23,7 @@ namespace eng {
 class Camera;
 class Canvas;
 class Input;
+class RenderDevice;
 struct Touch;
 
 class EventSystem : public EngineService {
@@ -52,7 +52,7 @@ public:
     // The camera the overlay pass draws with (a hidden helper; world units are screen pixels).
     Camera* overlayCamera();
     // Draws the screen-overlay canvases over the rendered screen picture, by sorting order.
-    void drawOverlays(Image& screen);
+    void drawOverlays(RenderDevice& screen);
     void addCanvas(Canvas* canvas);
     void removeCanvas(Canvas* canvas);
 

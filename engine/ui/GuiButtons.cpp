@@ -3,8 +3,8 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Raster.h"
 #include "engine/render/RenderContext.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/TextMarkup.h"
 #include "engine/render/TextRasterizer.h"
@@ -15,7 +15,7 @@ namespace eng {
 
 GuiButtons::GuiButtons(Engine& engine) : engine_(engine), input_(engine.service<Input>()) {
     engine.addStageHook(FrameStage::Input, [this] { beginFrame(); });
-    engine.service<RenderSystem>().addOverlayPass([this](Image& screen) { draw(screen); });
+    engine.service<RenderSystem>().addOverlayPass([this](RenderDevice& screen) { draw(screen); });
 }
 
 GuiButtons& GuiButtons::current() {
@@ -39,16 +39,16 @@ bool GuiButtons::button(const Rect& rect, const std::string& label) {
     return false;
 }
 
-void GuiButtons::draw(Image& screen) {
+void GuiButtons::draw(RenderDevice& screen) {
     if (shown_.empty()) return;
     Camera* cam = engine_.service<EventSystem>().overlayCamera();
-    RenderContext context(screen, *cam, Matrix4(1.0f), 0, 0, screen.width, screen.height,
+    RenderContext context(screen, *cam, Matrix4(1.0f), 0, 0, screen.targetWidth(), screen.targetHeight(),
                           engine_.time().time());
     for (const auto& [rect, label] : shown_) {
         QuadDraw box;
         box.local = rect;
         box.tint = Color(0.2f, 0.2f, 0.2f, 0.8f);
-        Raster::drawQuad(context, box);
+        context.drawQuad(box);
         if (label.empty()) continue;
         const auto lines = TextMarkup::parse(label, Color::white, false);
         const int size = std::max(8, static_cast<int>(rect.height * 0.5f));
@@ -60,7 +60,7 @@ void GuiButtons::draw(Image& screen) {
         QuadDraw text;
         text.local = Rect(rect.center().x - w * 0.5f, rect.center().y - h * 0.5f, w, h);
         text.texture = texture.get();
-        Raster::drawQuad(context, text);
+        context.drawQuad(text);
     }
 }
 

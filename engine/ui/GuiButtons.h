@@ -9,11 +9,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/math/Rect.h"
-#include "engine/render/Image.h"
 
 namespace eng {
 
 class Input;
+class RenderDevice;
 
 class GuiButtons : public EngineService {
 public:
@@ -24,7 +24,7 @@ public:
 
 private:
     void beginFrame();
-    void draw(Image& screen);
+    void draw(RenderDevice& screen);
 
     Engine& engine_;
     Input& input_;

@@ -2,7 +2,6 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Transform.h"
-#include "engine/render/Raster.h"
 #include "engine/render/RenderContext.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
@@ -32,7 +31,7 @@ void RawImage::render(RenderContext& context) {
     quad.uv = uvRect_;
     quad.texture = texture_.get();
     quad.tint = drawColor();
-    Raster::drawQuad(context, quad);
+    context.drawQuad(quad);
 }
 
 }  // namespace eng

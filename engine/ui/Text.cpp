@@ -2,7 +2,6 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Transform.h"
-#include "engine/render/Raster.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/TextMarkup.h"
 #include "engine/render/TextRasterizer.h"
@@ -79,7 +78,7 @@ void Text::render(RenderContext& context) {
     quad.local = r;
     quad.texture = texture_.get();
     quad.tint = tint_;
-    Raster::drawQuad(context, quad);
+    context.drawQuad(quad);
 }
 
 }  // namespace eng

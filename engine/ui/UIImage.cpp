@@ -3,7 +3,6 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
-#include "engine/render/Raster.h"
 #include "engine/render/RenderContext.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectMask2D.h"
@@ -88,7 +87,7 @@ void UIImage::render(RenderContext& context) {
     if (quad.local.width <= 0 || quad.local.height <= 0) return;
     quad.texture = sprite_ ? sprite_->texture().get() : nullptr;
     quad.tint = drawColor();
-    Raster::drawQuad(context, quad);
+    context.drawQuad(quad);
 }
 
 }  // namespace eng

@@ -20,7 +20,8 @@ VideoPlayer::~VideoPlayer() = default;
 void VideoPlayer::reflect(FieldTable<VideoPlayer>& t) {
     t.field("clip", &VideoPlayer::clip_)
         .field("playOnAwake", &VideoPlayer::playOnAwake_)
-        .field("isLooping", &VideoPlayer::looping_);
+        .field("isLooping", &VideoPlayer::looping_)
+        .field("targetRawImage", &VideoPlayer::targetRawImage_);
 }
 
 void VideoPlayer::setClip(std::shared_ptr<VideoClip> clip) {
@@ -112,6 +113,11 @@ void VideoPlayer::update() {
     if (reachedEnd) loopPoint_.raise();
 }
 
+void VideoPlayer::setTargetRawImage(RawImage* image) {
+    targetRawImage_ = Handle<RawImage>(image);
+    if (image && texture_) image->setTexture(texture_);
+}
+
 void VideoPlayer::showFrame() {
     if (!source_ || !source_->frameAt(time_, frame_)) return;
     if (!texture_)
@@ -119,6 +125,8 @@ void VideoPlayer::showFrame() {
     else
         texture_->setImage(frame_);
     texture_->apply();
+    if (RawImage* image = targetRawImage_.get(); image && image->texture() != texture_)
+        image->setTexture(texture_);
 }
 
 }  // namespace eng

@@ -5,14 +5,17 @@
 // Plays a video clip into a texture on game time: prepare, play, pause, resume, stop, time, looping
 // and play on enable. Frames come from a VideoSource (the FFmpeg decoder for clips, or any source
 // given in code, such as the fixed-length stand-in in tests). A clip that cannot be opened raises
-// the error event and leaves the player stopped; nothing waits on it.
+// the error event and leaves the player stopped; nothing waits on it. A player given a UI raw image
+// shows its frames there (the image takes the player's texture).
 #include <memory>
 #include <string>
 
 #include "engine/assets/FieldTable.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/Handle.h"
 #include "engine/render/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/video/VideoClip.h"
 #include "engine/video/VideoSource.h"
 
@@ -55,6 +58,10 @@ public:
     // Seconds; 0 before the clip is known.
     double length() const;
 
+    // Where the frames show in the UI; none: only in texture().
+    RawImage* targetRawImage() const { return targetRawImage_.get(); }
+    void setTargetRawImage(RawImage* image);
+
     // The frame on show, as a texture (made at prepare) and as a picture.
     std::shared_ptr<Texture> texture() const { return texture_; }
     const Image& frame() const { return frame_; }
@@ -80,6 +87,7 @@ private:
     double time_ = 0;
     Image frame_;
     std::shared_ptr<Texture> texture_;
+    Handle<RawImage> targetRawImage_;
     Event<> prepared_event_;
     Event<> loopPoint_;
     Event<const std::string&> error_;

@@ -129,3 +129,26 @@ TEST(Physics2D, ShapesFollowTheirTransform) {
     EXPECT_TRUE(concave->overlapPoint({1.5f, 21.5f}));
     EXPECT_FALSE(concave->overlapPoint({0, 21.5f}));  // inside the notch
 }
+
+TEST(Physics2D, CollidersFollowTheMovesOfTheirParents) {
+    // Each query reads the collider's cached inverse; a move above it must reach it at once.
+    TestWorld world;
+    GameObject* tray = world.create("Tray");
+    GameObject* item = world.create("Item", tray);
+    auto* box = item->addComponent<BoxCollider2D>();
+    box->setSize({1, 1});
+    EXPECT_TRUE(box->overlapPoint({0, 0}));
+    tray->transform()->setPosition({10, 0, 0});
+    EXPECT_FALSE(box->overlapPoint({0, 0}));
+    EXPECT_TRUE(box->overlapPoint({10.4f, 0}));
+    tray->transform()->setLocalScale({4, 1, 1});
+    EXPECT_TRUE(box->overlapPoint({11.9f, 0}));
+    tray->transform()->setLocalEulerAngles({0, 0, 90});  // the long side now runs along y
+    EXPECT_FALSE(box->overlapPoint({11.9f, 0}));
+    EXPECT_TRUE(box->overlapPoint({10, 1.9f}));
+    const RaycastHit2D hit = Physics2D::getRayIntersection(Ray({10, 1.9f, -10}, {0, 0, 1}));
+    EXPECT_EQ(hit.collider.get(), box);
+    item->transform()->setParent(nullptr);  // keeps its world pose
+    tray->transform()->setPosition({0, 0, 0});
+    EXPECT_TRUE(box->overlapPoint({10, 1.9f}));
+}

@@ -2,7 +2,10 @@
 // under Xvfb shows the same picture in its window.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <map>
 #include <set>
+#include <vector>
 
 #include <unistd.h>
 #include <cstdlib>
@@ -55,6 +58,38 @@ TEST(HeadlessRun, WritesANonBlankScreenshotOfTheStartScene) {
             colours.insert((std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b);
         }
     EXPECT_GT(colours.size(), 3u) << "the start scene was drawn";
+    std::filesystem::remove_all(dir);
+}
+
+TEST(HeadlessRun, StatsPrintTheFrameTimesAndDrawCallsAtExit) {
+    const auto dir = tempDir("stats");
+    const std::string cmd = std::string(TOYTOWER_BINARY) +
+                            " --headless --frames 30 --window 320x180 --stats" + " --data-dir " +
+                            (dir / "data").string() + " > " + (dir / "out.txt").string();
+    ASSERT_EQ(run(cmd), 0) << cmd;
+    std::ifstream in(dir / "out.txt");
+    std::map<std::string, std::vector<double>> figures;  // name: mean, p99, max
+    std::string line;
+    bool header = false;
+    while (std::getline(in, line)) {
+        if (line.rfind("stats: 30 frames drawn with the software renderer", 0) == 0) header = true;
+        char name[16] = {0};
+        double mean = -1, p99 = -1, max = -1;
+        if (std::sscanf(line.c_str(), "stats: %15s mean %lf ms p99 %lf ms max %lf", name, &mean, &p99,
+                        &max) == 4 ||
+            std::sscanf(line.c_str(), "stats: %15s mean %lf p99 %lf max %lf", name, &mean, &p99, &max) == 4)
+            figures[name] = {mean, p99, max};
+    }
+    EXPECT_TRUE(header);
+    for (const char* name : {"update", "draw", "present", "calls"}) {
+        ASSERT_EQ(figures.count(name), 1u) << name;
+        const auto& f = figures[name];
+        EXPECT_GE(f[0], 0) << name;
+        EXPECT_LE(f[1], f[2]) << name << ": the 99th percentile is at most the maximum";
+        EXPECT_LE(f[0], f[2]) << name;
+    }
+    EXPECT_GT(figures["draw"][2], 0) << "every frame was drawn";
+    EXPECT_GE(figures["calls"][2], 1);
     std::filesystem::remove_all(dir);
 }
 

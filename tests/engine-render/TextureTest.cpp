@@ -7,6 +7,7 @@
 
 #include "RenderFixture.h"
 #include "engine/core/Log.h"
+#include "engine/render/EffectCache.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/Png.h"
@@ -171,4 +172,68 @@ TEST(Material, CombineAndOutlineBuildASilhouetteOutline) {
     EXPECT_GT(lines->getPixel32(1, 5).a, 0);    // 3 px out: fading
     EXPECT_LT(lines->getPixel32(1, 5).a, 255);
     EXPECT_EQ(lines->getPixel32(0, 11).a, 0);  // far away: nothing
+}
+
+namespace {
+
+// A 3 x 1 unit strip at 10 pixels per unit: texel alphas 0.9, 0.4 and 0.1 from left to right.
+SpriteRenderer* alphaStrip(TestWorld& world) {
+    auto tex = Texture::create(3, 1, Color::clear);
+    tex->setFilterMode(FilterMode::Point);
+    tex->setPixel(0, 0, Color(1, 1, 1, 0.9f));
+    tex->setPixel(1, 0, Color(1, 1, 1, 0.4f));
+    tex->setPixel(2, 0, Color(1, 1, 1, 0.1f));
+    tex->apply();
+    auto* r = world.add<SpriteRenderer>("Strip");
+    r->setSprite(Sprite::create(tex, Rect(0, 0, 3, 1), {0.5f, 0.5f}, 1.0f));  // 30 x 10 px
+    return r;
+}
+
+}  // namespace
+
+TEST_F(RenderWorld, TweenBorderDrawsAndRunsItsPassOncePerThreshold) {
+    SpriteRenderer* r = alphaStrip(world);
+    auto border = Material::create("LM/TweenBorder");
+    border->setColor("_OutlineColor", Color::red);
+    border->setFloat("_Thershold", 0.3f);
+    r->setMaterial(border);
+    draw();
+    EXPECT_EQ(at(10, 20), rt::c32(Color::red));
+    EXPECT_EQ(at(20, 20), rt::c32(Color::red));
+    EXPECT_EQ(at(30, 20), rt::c32(Color::black));
+    EffectCache& cache = world.engine().service<EffectCache>();
+    const std::uint64_t passes = cache.passesRun();
+    r->transform()->setPosition({0, 0.5f, 0});
+    world.step(3);
+    EXPECT_EQ(cache.passesRun(), passes) << "moving or redrawing runs no pass";
+
+    border->setFloat("_Thershold", 0.5f);  // the border thins: the middle texel drops out
+    draw();
+    EXPECT_EQ(cache.passesRun(), passes + 1);
+    EXPECT_EQ(at(10, 25), rt::c32(Color::red));
+    EXPECT_EQ(at(20, 25), rt::c32(Color::black));
+
+    MaterialPropertyBlock tint;  // a renderer's own values take over from its material's
+    tint.setColor("_OutlineColor", Color::green);
+    r->setPropertyBlock(tint);
+    draw();
+    EXPECT_EQ(at(10, 25), rt::c32(Color::green));
+}
+
+TEST_F(RenderWorld, WaterMaskKeepsItsVariantWhileTheSpriteMoves) {
+    SpriteRenderer* r = addSprite("Item", Color::white, {0, 0, 0});
+    r->transform()->setLocalScale({2, 2, 1});
+    auto water = Material::create("SSMCustom/Sprites/Default");
+    water->setFloat("_IfMask", 1);
+    water->setColor("_MaskColor", Color::blue);
+    water->setFloat("_MaskThreshold", 0.0f);
+    r->setMaterial(water);
+    draw();
+    EffectCache& cache = world.engine().service<EffectCache>();
+    const std::uint64_t passes = cache.passesRun();
+    r->transform()->setPosition({0, 0.5f, 0});  // world y -0.5..1.5: the line cuts lower
+    draw();
+    EXPECT_EQ(cache.passesRun(), passes);
+    EXPECT_EQ(at(20, 17), rt::c32(Color::blue));   // world y -0.25
+    EXPECT_EQ(at(20, 22), rt::c32(Color::white));  // world y 0.25
 }

@@ -67,9 +67,9 @@ protected:
     JavaBridge bridge{queue};
 };
 
+// The plugin reports its buttons as the phone's dialog does: -1, -2, -3 for the first, second
+// and third, whatever the texts.
 TEST_F(JavaBridgeTest, AlertPluginAnswersTheTappedButtonOnTheJavaThread) {
-    auto presenter = std::make_shared<ScriptedPresenter>(1);
-    bridge.setAlertPresenter(presenter);
     JavaClass plugin("com.zentrix.kelvo.MyPlugin");
     JavaObject activity = JavaClass(JavaBridge::kPlayerClass).getStaticAs<JavaObject>("currentActivity");
     EXPECT_FALSE(activity.isNull());
@@ -77,14 +77,21 @@ TEST_F(JavaBridgeTest, AlertPluginAnswersTheTappedButtonOnTheJavaThread) {
     EXPECT_EQ(plugin.getStaticAs<JavaObject>("mainActivity"), activity);
     JavaObject instance = plugin.callStaticAs<JavaObject>("getInstance");
     EXPECT_EQ(instance, plugin.callStaticAs<JavaObject>("getInstance"));
-    auto proxy = std::make_shared<RecordingProxy>("com.zentrix.kelvo.MyPlugin$AlertViewCallback", queue);
-    instance.callAs("showAlertView", std::vector<std::string>{"Rate", "Please", "Later", "Now"}, proxy);
-    ASSERT_TRUE(test::pumpUntil(queue, [&] { return !proxy->calls.empty(); }));
-    EXPECT_EQ(proxy->calls, (std::vector<std::string>{"onButtonTapped 1"}));
-    EXPECT_TRUE(proxy->allOffMainThread);
-    ASSERT_EQ(presenter->requests.size(), 1u);
-    EXPECT_TRUE(presenter->onMainThread);
-    EXPECT_EQ(presenter->requests[0].buttons, (std::vector<std::string>{"Later", "Now"}));
+    for (int button = 0; button < 3; ++button) {
+        SCOPED_TRACE(button);
+        auto presenter = std::make_shared<ScriptedPresenter>(button);
+        bridge.setAlertPresenter(presenter);
+        auto proxy = std::make_shared<RecordingProxy>("com.zentrix.kelvo.MyPlugin$AlertViewCallback", queue);
+        instance.callAs("showAlertView", std::vector<std::string>{"Rate", "Please", "Later", "Now", "Never"},
+                        proxy);
+        ASSERT_TRUE(test::pumpUntil(queue, [&] { return !proxy->calls.empty(); }));
+        EXPECT_EQ(proxy->calls,
+                  (std::vector<std::string>{"onButtonTapped " + std::to_string(-(button + 1))}));
+        EXPECT_TRUE(proxy->allOffMainThread);
+        ASSERT_EQ(presenter->requests.size(), 1u);
+        EXPECT_TRUE(presenter->onMainThread);
+        EXPECT_EQ(presenter->requests[0].buttons, (std::vector<std::string>{"Later", "Now", "Never"}));
+    }
 }
 
 TEST_F(JavaBridgeTest, UtilsAlertAndUserCentreCallBack) {

@@ -13,17 +13,19 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "game/framework/audio/AudioManager.h"
+#include "game/framework/core/Binding.h"
 #include "game/framework/core/GameObjectPool.h"
 #include "game/framework/core/MyEvent.h"
 #include "game/framework/save/SaveReadInfo.h"
 #include "game/framework/save/StoredSettings.h"
 #include "game/framework/shell/DontDestory.h"
 #include "game/framework/shell/Effect.h"
-#include "game/framework/shell/GetHighPraise.h"
+#include "game/framework/shell/IRatingPrompt.h"
 #include "game/framework/shell/Move_Star.h"
 #include "game/framework/shell/MyGlobal.h"
 #include "game/framework/shell/MyGlobalLight.h"
 #include "game/framework/shell/ShowSpecial.h"
+#include "game/promo/links/RatingPrompt.h"
 #include "support/EventProbe.h"
 
 using namespace tt;
@@ -134,22 +136,37 @@ TEST(SceneGlobals, MusicIsNotRestartedWhenTheSceneSharesTheClip) {
     EXPECT_EQ(audio->GetNowMusicClipName(), "SelectRoom_Bg") << "a different clip changes the music";
 }
 
+// Counts the prompts the scene globals ask for, in place of the app's prompt while it lives.
+class CountingPrompt final : public eng::EngineService, public IRatingPrompt {
+public:
+    explicit CountingPrompt(eng::Engine&) {}
+    void HighPraise() override { ++shown; }
+    int shown = 0;
+
+    struct Bound {
+        Binding<IRatingPrompt> counting{[]() -> IRatingPrompt* { return &get(); }};
+        ~Bound() { Binding<IRatingPrompt> restored(&RatingPrompt::Get); }
+    };
+    static CountingPrompt& get() { return eng::Engine::current().service<CountingPrompt>(); }
+};
+
 TEST(SceneGlobals, LobbyEntriesAreCountedAndThePromptShowsOnce) {
     ShellWorld w;
+    CountingPrompt::Bound bound;
     w.settle();
     SaveReadInfo* save = SaveReadInfo::Instance();
     EXPECT_EQ(save->DataInfo().GetInRoom, 1) << "start in the lobby";
     go(w, SceneNameType::Floor1, true);
-    EXPECT_EQ(GetHighPraise::get().timesShown(), 0);
+    EXPECT_EQ(CountingPrompt::get().shown, 0);
     go(w, SceneNameType::Nothing, false);
     EXPECT_EQ(save->DataInfo().GetInRoom, 2);
     go(w, SceneNameType::Floor2, true);
-    EXPECT_EQ(GetHighPraise::get().timesShown(), 1) << "leaving the lobby at 2 shows the prompt";
+    EXPECT_EQ(CountingPrompt::get().shown, 1) << "leaving the lobby at 2 shows the prompt";
     EXPECT_EQ(save->DataInfo().GetInRoom, 3);
     go(w, SceneNameType::Nothing, false);
     EXPECT_EQ(save->DataInfo().GetInRoom, 4);
     go(w, SceneNameType::Floor3, true);
-    EXPECT_EQ(GetHighPraise::get().timesShown(), 1);
+    EXPECT_EQ(CountingPrompt::get().shown, 1);
 }
 
 // The count stops at the largest int instead of overflowing, in memory and in the stored text.
@@ -158,6 +175,7 @@ TEST(SceneGlobals, TheLobbyEntryCountStopsAtItsLargestValue) {
     for (const int stored : {kMax - 1, kMax}) {
         SCOPED_TRACE(stored);
         ShellWorld w;
+        CountingPrompt::Bound bound;
         SaveReadInfo* save = SaveReadInfo::Instance();
         save->DataInfo().GetInRoom = stored;
         w.settle();
@@ -165,7 +183,7 @@ TEST(SceneGlobals, TheLobbyEntryCountStopsAtItsLargestValue) {
         go(w, SceneNameType::Floor1, true);
         go(w, SceneNameType::Nothing, false);
         EXPECT_EQ(save->DataInfo().GetInRoom, kMax);
-        EXPECT_EQ(GetHighPraise::get().timesShown(), 0);
+        EXPECT_EQ(CountingPrompt::get().shown, 0);
         const auto text = StoredSettings::get().get(SaveReadInfo::kDataKey);
         ASSERT_TRUE(text);
         EXPECT_NE(text->find("\"GetInRoom\": 2147483647"), std::string::npos) << *text;

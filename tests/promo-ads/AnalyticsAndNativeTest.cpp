@@ -1,5 +1,6 @@
 // The analytics wrapper over the analytics SDK stand-in and the native bridges (alert plugin,
 // utility plugin, user centre) over the "Java" stand-ins, on both platform paths.
+#include <algorithm>
 #include <thread>
 
 #include "AdsWorld.h"
@@ -98,10 +99,14 @@ TEST_F(NativeBridges, AlertPluginAnswersEachDialogsOwnHandlerOnTheMainThread) {
     });
     // The network-error alert sets no handler: its answer must not reach the rating handler.
     MyAlert::ShowAlertDialog({"Connect Error", "No network", "OK"});
-    settle(100ms);
-    EXPECT_EQ(answers, std::vector<std::string>{"rating 1"});
+    // Both dialogs are answered (each with the second button, as the phone's dialog reports it:
+    // -2) before the handlers are looked at.
+    ASSERT_TRUE(stepUntil([&] {
+        const auto& lines = log.lines();
+        return std::count(lines.begin(), lines.end(), "Button tapped: -2") == 2;
+    }));
+    EXPECT_EQ(answers, std::vector<std::string>{"rating -2"});
     EXPECT_TRUE(allOnMain);
-    EXPECT_TRUE(log.contains("Button tapped: 1"));
     ASSERT_EQ(presenter->requests.size(), 2u);
     EXPECT_EQ(presenter->requests[0].buttons, (std::vector<std::string>{"Later", "Now"}));
     EXPECT_EQ(presenter->requests[1].title, "Connect Error");

@@ -19,14 +19,20 @@ public:
         owner_.record("showAlertView " + strings[0]);
         AlertRequest request{strings[0], strings[1], {strings.begin() + 2, strings.end()}};
         JavaBridge& bridge = owner_.bridge_;
-        bridge.showAlert(std::move(request),
-                         [&bridge, proxy](int index) { bridge.callProxy(proxy, "onButtonTapped", {index}); });
+        // The phone's dialog reports its buttons as -1, -2, -3 (first, second, third), not by index.
+        bridge.showAlert(std::move(request), [&bridge, proxy](int index) {
+            bridge.callProxy(proxy, "onButtonTapped", {AlertPluginStandIn::buttonValue(index)});
+        });
         return {};
     }
 
 private:
     AlertPluginStandIn& owner_;
 };
+
+int AlertPluginStandIn::buttonValue(int index) {
+    return -(index + 1);
+}
 
 AlertPluginStandIn::AlertPluginStandIn(JavaBridge& bridge) : JavaClassStandIn(kClassName), bridge_(bridge) {}
 

@@ -1,7 +1,8 @@
 #pragma once
 // Owns the engine's native bridge for one engine: the registry of "Java" classes the app's native
-// plugins are reached through, with its callbacks handed to this engine's main-thread queue. Made
-// on first use; the bridge's Java thread stops when the engine goes.
+// plugins are reached through, with its callbacks handed to this engine's main-thread queue, and
+// its dialogs drawn as the app's own UI. Made on first use; the bridge's Java thread stops when
+// the engine goes.
 #include <memory>
 
 #include "engine/core/Engine.h"

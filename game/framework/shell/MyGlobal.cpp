@@ -18,8 +18,8 @@
 #include "game/framework/core/SoundType.h"
 #include "game/framework/save/SaveReadInfo.h"
 #include "game/framework/shell/DontDestory.h"
-#include "game/framework/shell/GetHighPraise.h"
 #include "game/framework/shell/ICameraPath.h"
+#include "game/framework/shell/IRatingPrompt.h"
 #include "game/framework/shell/SceneProperty.h"
 
 namespace tt {
@@ -214,7 +214,10 @@ void MyGlobal::onSceneLoaded(SceneNameType scene) {
     }
     const SceneNameType left = manager->lastSceneName;
     if (left == SceneNameType::SelectRoom && save->DataInfo().GetInRoom == 2) {
-        GetHighPraise::HighPraise();
+        if (IRatingPrompt* prompt = Binding<IRatingPrompt>::Get())
+            prompt->HighPraise();
+        else
+            eng::Log::error("MyGlobal: no rating prompt is bound; none shown");
         MyDataInfo::CountUp(save->DataInfo().GetInRoom);
         save->CreateJson();
     }
