@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -106,6 +107,11 @@ TEST_F(CrossPromoTour, PagesGateAndParentsPageWithTheDemoServerTwiceOnOneDataFol
     ASSERT_EQ(second.status, 0) << second.log;
     EXPECT_NE(second.log.find("GET /cpv2/config"), std::string::npos)
         << "the configuration is asked every launch";
+    std::smatch found;
+    ASSERT_TRUE(
+        std::regex_search(second.log, found, std::regex("LocalFileManager: (\\d+) cached icons found")))
+        << second.log;
+    EXPECT_GT(std::stoi(found[1].str()), 0) << "the second launch finds the first one's icons at start-up";
     // Every icon the first launch got comes from the cache. (One whose download failed there, as a
     // time-out can on a machine under heavy load, is rightly asked for again.)
     for (auto at = second.log.find("GET /cp/icons/"); at != std::string::npos;
