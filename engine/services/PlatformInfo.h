@@ -44,7 +44,10 @@ public:
     static void setAppVersion(std::string version);
 
     static DeviceKind deviceKind();
+    // The machine's product name ("PC" when it has none); tests set another model.
     static std::string deviceModel();
+    // std::nullopt goes back to the machine's own.
+    static void setDeviceModelOverride(std::optional<std::string> model);
 
     static LocalTime localTime();
 };
