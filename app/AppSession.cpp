@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "app/LoadFailureScreen.h"
+#include "app/PromoDemoServer.h"
 #include "app/ReasonCapture.h"
 #include "app/SceneSwitchLog.h"
 #include "app/ScreenObjects.h"
@@ -23,6 +24,7 @@
 #include "engine/services/UrlOpener.h"
 #include "game/framework/shell/DontDestory.h"
 #include "game/promo/ads/AdvertService.h"
+#include "game/promo/crosspromo/PromoHosts.h"
 
 namespace app {
 namespace {
@@ -92,6 +94,7 @@ AppSession::AppSession(Options options, std::unique_ptr<eng::Clock> clock) : opt
 
 AppSession::~AppSession() {
     script_.reset();
+    promoServer_.reset();
     switchLog_.reset();
     engine_.reset();
 }
@@ -104,6 +107,12 @@ std::string AppSession::defaultScene() {
 }
 
 bool AppSession::start(std::string& error) {
+    if (options_.promoDemo) {
+        promoServer_ = std::make_unique<PromoDemoServer>(eng::Resources::contentRoot() / "Promo");
+        if (!promoServer_->start(options_.promoPort.value_or(PromoDemoServer::kDefaultPort), error))
+            return false;
+        tt::PromoHosts::SetDemoServer(promoServer_->baseUrl());
+    }
     const std::string scene = options_.scene.empty() ? defaultScene() : options_.scene;
     if (!engine_->scenes().sceneExists(scene)) {
         error = "there is no scene '" + scene + "' in " + (eng::Resources::contentRoot() / "scenes").string();
@@ -139,6 +148,7 @@ void AppSession::fail(const std::string& scene, const std::string& reason) {
 }
 
 void AppSession::frame(const std::function<eng::Image()>& capture) {
+    if (promoServer_) promoServer_->flushLog();
     if (script_) script_->update(*engine_);
     engine_->step();
     ++frames_;

@@ -1,7 +1,8 @@
 #pragma once
 // What the player and the headless runner share: an engine set up from the options (log switch,
 // seed, data folder, language, scene files), the start scene, the optional input script with its
-// screenshots, and the end condition (frames, seconds, the script's end, or the app asking to quit).
+// screenshots, the promotion demo server when asked for, and the end condition (frames, seconds,
+// the script's end, or the app asking to quit).
 // A scene that cannot be loaded at all ends the game: its reason is printed, the load failure
 // screen takes its place (the player keeps showing it until the window closes) and the run counts
 // as failed.
@@ -19,6 +20,7 @@ namespace app {
 
 class ScriptRunner;
 class SceneSwitchLog;
+class PromoDemoServer;
 
 class AppSession {
 public:
@@ -58,6 +60,7 @@ private:
     std::unique_ptr<eng::Engine> engine_;
     std::unique_ptr<ScriptRunner> script_;
     std::unique_ptr<SceneSwitchLog> switchLog_;
+    std::unique_ptr<PromoDemoServer> promoServer_;
     std::vector<std::string> pendingShots_;
     std::vector<std::string> problems_;
     long frames_ = 0;

@@ -70,6 +70,16 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
             o.actAsPhone = true;
         } else if (arg == "--stats") {
             o.stats = true;
+        } else if (arg == "--promo-demo") {
+            o.promoDemo = true;
+        } else if (arg == "--promo-port") {
+            if (!take(v)) return std::nullopt;
+            int port = 0;
+            if (!parseNumber(v, port) || port < 1 || port > 65535) {
+                error = "--promo-port needs a port number from 1 to 65535, got '" + v + "'";
+                return std::nullopt;
+            }
+            o.promoPort = port;
         } else if (arg == "--data-dir") {
             if (!take(o.dataDir)) return std::nullopt;
         } else if (arg == "--content-dir") {
@@ -175,6 +185,9 @@ std::string Options::helpText() {
            "                       by the desktop's stand-ins\n"
            "  --stats              at exit, print the update, draw and present times per frame\n"
            "                       (mean, 99th percentile, maximum) and the draw calls\n"
+           "  --promo-demo         serve the promotion pages from the app's own demo server on\n"
+           "                       127.0.0.1 (content/Promo) instead of the maker's servers\n"
+           "  --promo-port N       the demo server's port (default 47831)\n"
            "  --seed N             seed of the random numbers, for repeatable runs\n"
            "  --no-fill FORMAT     the advert stand-in fills no advert of FORMAT (interstitial,\n"
            "                       rewarded, rewarded-interstitial, banner or all; repeatable)\n"

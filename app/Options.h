@@ -22,8 +22,10 @@ struct Options {
     bool headless = false;
     bool fullscreen = false;
     bool log = false;
-    bool actAsPhone = false;  // --act-as-phone: the phone code paths, served by the stand-ins
-    bool stats = false;  // --stats: frame time figures printed at exit
+    bool actAsPhone = false;       // --act-as-phone: the phone code paths, served by the stand-ins
+    bool stats = false;            // --stats: frame time figures printed at exit
+    bool promoDemo = false;        // --promo-demo: the promotion hosts point at the demo server
+    std::optional<int> promoPort;  // --promo-port
     bool help = false;
     bool version = false;
     std::optional<long> frames;     // --frames N

@@ -64,6 +64,22 @@ RenderContext::RenderContext(RenderDevice& device, const Camera& camera, const M
       clip_{clipX0, clipY0, clipX1, clipY1},
       time_(time) {}
 
+void RenderContext::setClip(int x0, int y0, int x1, int y1) {
+    clip_[0] = x0;
+    clip_[1] = y0;
+    clip_[2] = x1;
+    clip_[3] = y1;
+    const int width = device_.targetWidth();
+    const int height = device_.targetHeight();
+    if (x0 <= 0 && y0 <= 0 && x1 >= width && y1 >= height) {
+        device_.setClip(nullptr);
+        return;
+    }
+    // The device counts rows from the top.
+    const SDL_Rect rect{x0, height - y1, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    device_.setClip(&rect);
+}
+
 bool RenderContext::uprightBox(const Corner* c, Box& box) {
     box.x0 = box.x1 = c[0].pixel.x;
     box.y0 = box.y1 = c[0].pixel.y;
@@ -226,22 +242,6 @@ void RenderContext::drawQuad(const QuadDraw& q, const WorldClip& clip) {
             cell.uv = Rect(a0 - shiftU, b0 - shiftV, a1 - a0, b1 - b0);
             drawUnitQuad(cell, clip);
         }
-}
-
-void RenderContext::drawQuadInPixels(const QuadDraw& q, const Rect& pixels) {
-    const int x0 = std::max(clip_[0], static_cast<int>(std::lround(pixels.x)));
-    const int y0 = std::max(clip_[1], static_cast<int>(std::lround(pixels.y)));
-    const int x1 = std::min(clip_[2], static_cast<int>(std::lround(pixels.x + pixels.width)));
-    const int y1 = std::min(clip_[3], static_cast<int>(std::lround(pixels.y + pixels.height)));
-    if (x1 <= x0 || y1 <= y0) return;
-    const int th = device_.targetHeight();
-    const SDL_Rect cut{x0, th - y1, x1 - x0, y1 - y0};
-    device_.setClip(&cut);
-    drawQuad(q);
-    // Back to the viewport's own clip.
-    const bool whole = clip_[0] == 0 && clip_[1] == 0 && clip_[2] == device_.targetWidth() && clip_[3] == th;
-    const SDL_Rect viewport{clip_[0], th - clip_[3], clip_[2] - clip_[0], clip_[3] - clip_[1]};
-    device_.setClip(whole ? nullptr : &viewport);
 }
 
 void RenderContext::drawSegment(const Vector3& wa, const Vector3& wb, float widthA, float widthB,

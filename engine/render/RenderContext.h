@@ -43,13 +43,14 @@ public:
     int clipY0() const { return clip_[1]; }
     int clipX1() const { return clip_[2]; }
     int clipY1() const { return clip_[3]; }
+    // Narrows (or widens back) the clip rect, on the device too; masks set it around the draws
+    // they clip.
+    void setClip(int x0, int y0, int x1, int y1);
     double time() const { return time_; }
     EffectCache& effects() { return effects_; }
 
     // The quad's texture times its tint; with a clip, only the part of it the clip keeps.
     void drawQuad(const QuadDraw& quad, const WorldClip& clip = {});
-    // The quad cut to a target-pixel rect (y up) as well as the viewport (a UI mask's window).
-    void drawQuadInPixels(const QuadDraw& quad, const Rect& pixels);
     // A segment between two world points, its width (world units) and colour running from a to b.
     void drawSegment(const Vector3& a, const Vector3& b, float widthA, float widthB, const Color& colourA,
                      const Color& colourB);

@@ -19,6 +19,7 @@ struct PlatformState {
     std::mutex mutex;
     bool actAsPhone = false;
     std::optional<SystemLanguage> languageOverride;
+    std::optional<std::string> deviceModelOverride;
     std::string packageId = "com.toytower.app";
     std::string appVersion = "1.0.0";
     // A set local time: the reading at `anchorTime` of `anchorEngine`'s unscaled clock.
@@ -132,7 +133,16 @@ DeviceKind PlatformInfo::deviceKind() {
     return platform() == RuntimePlatform::Android ? DeviceKind::Handheld : DeviceKind::Desktop;
 }
 
+void PlatformInfo::setDeviceModelOverride(std::optional<std::string> model) {
+    std::lock_guard lock(state().mutex);
+    state().deviceModelOverride = std::move(model);
+}
+
 std::string PlatformInfo::deviceModel() {
+    {
+        std::lock_guard lock(state().mutex);
+        if (state().deviceModelOverride) return *state().deviceModelOverride;
+    }
     std::ifstream in("/sys/devices/virtual/dmi/id/product_name");
     std::string model;
     if (in) std::getline(in, model);

@@ -37,7 +37,10 @@ public:
     static void setAppVersion(std::string version);
 
     static DeviceKind deviceKind();
+    // The machine's product name ("PC" when it has none); tests set another model.
     static std::string deviceModel();
+    // std::nullopt goes back to the machine's own.
+    static void setDeviceModelOverride(std::optional<std::string> model);
 
     // The system clock's reading, or the set time plus the unscaled game time that has passed
     // since it was set (since the engine started, when it was set before the engine was made or

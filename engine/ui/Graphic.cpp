@@ -1,7 +1,6 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/render/RenderContext.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectMask2D.h"
@@ -31,13 +30,6 @@ Bounds Graphic::bounds() const {
     Bounds b(corners[0], Vector3(0.0f));
     for (const Vector3& c : corners) b.encapsulate(c);
     return b;
-}
-
-void Graphic::drawMasked(RenderContext& context, const QuadDraw& quad) const {
-    if (const std::optional<Rect> clip = RectMask2D::pixelClip(*gameObject(), context))
-        context.drawQuadInPixels(quad, *clip);
-    else
-        context.drawQuad(quad);
 }
 
 void Graphic::takeSorting(int layerId, int order) {

@@ -11,8 +11,6 @@ namespace eng {
 class Camera;
 class Canvas;
 class RectTransform;
-class RenderContext;
-struct QuadDraw;
 
 class Graphic : public Renderer {
 public:
@@ -40,9 +38,6 @@ public:
     bool drawsFor(const Camera& camera) const;
 
 protected:
-    // Draws a quad of this element, cut to the masks above it.
-    void drawMasked(RenderContext& context, const QuadDraw& quad) const;
-
     template <class T>
     static void reflectGraphic(FieldTable<T>& t) {
         t.field("color", &Graphic::color_).field("raycastTarget", &Graphic::raycastTarget_);

@@ -3,6 +3,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/render/RenderContext.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 
 namespace eng {
@@ -22,13 +23,15 @@ void RawImage::setNativeSize() {
 void RawImage::render(RenderContext& context) {
     const RectTransform* rect = rectTransform();
     if (!rect || !drawsFor(context.camera())) return;
+    const MaskClip clip(*gameObject(), context);
+    if (clip.empty()) return;
     QuadDraw quad;
     quad.localToWorld = transform()->localToWorldMatrix();
     quad.local = rect->rect();
     quad.uv = uvRect_;
     quad.texture = texture_.get();
     quad.tint = drawColor();
-    drawMasked(context, quad);
+    context.drawQuad(quad);
 }
 
 }  // namespace eng

@@ -1,64 +1,78 @@
 #include "engine/ui/RectMask2D.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderContext.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace eng {
-namespace {
 
+namespace {
 ComponentRegistration<RectMask2D> registration("RectMask2D");
 
-template <class Fn>
-void forEachMask(const GameObject& object, Fn&& fn) {
-    for (const Transform* t = object.transform(); t; t = t->parent()) {
-        const RectMask2D* mask = t->gameObject()->getComponent<RectMask2D>();
-        if (mask && mask->isActiveAndEnabled()) fn(*mask);
-    }
+bool clips(const RectMask2D& mask) {
+    return mask.enabled() && mask.gameObject()->activeInHierarchy();
 }
 
+// Calls fn for every mask that clips `object`, nearest first.
+template <class Fn>
+void forEachMask(const GameObject& object, Fn&& fn) {
+    for (const GameObject* o = &object; o; o = o->parent())
+        for (const RectMask2D* mask : o->getComponents<RectMask2D>())
+            if (clips(*mask)) fn(*mask);
+}
 }  // namespace
 
-const Camera* RectMask2D::eventCamera() const {
+bool RectMask2D::contains(const Vector2& screen) const {
+    const RectTransform* rect = gameObject()->getComponent<RectTransform>();
+    if (!rect) return true;  // nothing to clip to
     const Canvas* canvas = gameObject()->getComponentInParent<Canvas>(true);
-    return canvas ? const_cast<Canvas*>(canvas)->rootCanvas()->eventCamera() : nullptr;
+    const Camera* camera = canvas ? canvas->eventCamera() : Camera::main();
+    return rect->containsScreenPoint(screen, camera);
 }
 
 bool RectMask2D::passes(const GameObject& object, const Vector2& screen) {
     bool inside = true;
-    forEachMask(object, [&](const RectMask2D& mask) {
-        const RectTransform* rect = mask.gameObject()->getComponent<RectTransform>();
-        if (inside && rect && !rect->containsScreenPoint(screen, mask.eventCamera())) inside = false;
-    });
+    forEachMask(object, [&](const RectMask2D& mask) { inside = inside && mask.contains(screen); });
     return inside;
 }
 
-std::optional<Rect> RectMask2D::pixelClip(const GameObject& object, const RenderContext& context) {
-    std::optional<Rect> clip;
+MaskClip::MaskClip(const GameObject& object, RenderContext& context) : context_(context) {
+    saved_[0] = context.clipX0();
+    saved_[1] = context.clipY0();
+    saved_[2] = context.clipX1();
+    saved_[3] = context.clipY1();
+    int x0 = saved_[0], y0 = saved_[1], x1 = saved_[2], y1 = saved_[3];
     forEachMask(object, [&](const RectMask2D& mask) {
         const RectTransform* rect = mask.gameObject()->getComponent<RectTransform>();
         if (!rect) return;
-        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-        bool first = true;
+        float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
         for (const Vector3& corner : rect->worldCorners()) {
             const Vector3 p = context.toPixel(corner);
-            x0 = first ? p.x : std::min(x0, p.x);
-            y0 = first ? p.y : std::min(y0, p.y);
-            x1 = first ? p.x : std::max(x1, p.x);
-            y1 = first ? p.y : std::max(y1, p.y);
-            first = false;
+            minX = std::min(minX, p.x);
+            minY = std::min(minY, p.y);
+            maxX = std::max(maxX, p.x);
+            maxY = std::max(maxY, p.y);
         }
-        if (clip) {
-            x0 = std::max(x0, clip->x), y0 = std::max(y0, clip->y);
-            x1 = std::min(x1, clip->x + clip->width), y1 = std::min(y1, clip->y + clip->height);
-        }
-        clip = Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
+        // Pixels whose centre lies inside the rect are kept.
+        x0 = std::max(x0, static_cast<int>(std::lround(minX)));
+        y0 = std::max(y0, static_cast<int>(std::lround(minY)));
+        x1 = std::min(x1, static_cast<int>(std::lround(maxX)));
+        y1 = std::min(y1, static_cast<int>(std::lround(maxY)));
+        narrowed_ = true;
     });
-    return clip;
+    if (!narrowed_) return;
+    empty_ = x1 <= x0 || y1 <= y0;
+    context.setClip(x0, y0, std::max(x0, x1), std::max(y0, y1));
+}
+
+MaskClip::~MaskClip() {
+    if (narrowed_) context_.setClip(saved_[0], saved_[1], saved_[2], saved_[3]);
 }
 
 }  // namespace eng

@@ -1,35 +1,45 @@
 #pragma once
-// A rectangular window onto a UI subtree (a scrolling list's viewport): the element's own rect
-// clips the drawing of every UI graphic below it, and pointer ray casts at points outside it pass
-// through those graphics. The per-collider messages skip colliders below a mask when the pointer
-// lies outside it, so a list's items scrolled out of view take no presses either. Masks nest: a
-// point must lie inside every enabled mask above an element.
-#include <optional>
-
+// A rectangular mask on a UI element: what lies under it (its own subtree) shows, takes UI ray
+// casts and gets per-collider messages only inside its rect. Masks nest, so an element under two
+// masks shows where both rects overlap. A disabled mask, or one on an inactive object, clips
+// nothing. Scroll views use one on their viewport so the rows outside it neither draw nor take taps.
 #include "engine/assets/FieldTable.h"
-#include "engine/core/Behaviour.h"
-#include "engine/math/Rect.h"
+#include "engine/core/Component.h"
 #include "engine/math/Vector.h"
 
 namespace eng {
 
-class Camera;
 class GameObject;
 class RenderContext;
 
-class RectMask2D final : public Behaviour {
+class RectMask2D : public Component {
 public:
-    // False when some enabled mask at or above `object` leaves the screen point out.
+    // True when the screen point lies inside every enabled mask at or above `object` (always true
+    // for an object under no mask). Each mask's rect is seen through the camera of its own canvas.
     static bool passes(const GameObject& object, const Vector2& screen);
-    // The target-pixel rect (y up) that the masks at or above `object` leave visible in this
-    // pass; none when no mask applies. An empty rect means nothing shows.
-    static std::optional<Rect> pixelClip(const GameObject& object, const RenderContext& context);
+    // Whether this mask's rect holds the screen point.
+    bool contains(const Vector2& screen) const;
 
     static void reflect(FieldTable<RectMask2D>&) {}
+};
+
+// While it lives, the drawing pass draws only inside the masks above `object`: it narrows the
+// pass's clip rect to their rects and puts the old clip back when it goes. `empty()` tells that
+// nothing of the object can show, so its renderer may skip the draw.
+class MaskClip {
+public:
+    MaskClip(const GameObject& object, RenderContext& context);
+    ~MaskClip();
+    MaskClip(const MaskClip&) = delete;
+    MaskClip& operator=(const MaskClip&) = delete;
+
+    bool empty() const { return empty_; }
 
 private:
-    // The camera the mask's canvas is seen through (null for overlays).
-    const Camera* eventCamera() const;
+    RenderContext& context_;
+    int saved_[4];
+    bool narrowed_ = false;
+    bool empty_ = false;
 };
 
 }  // namespace eng

@@ -5,6 +5,7 @@
 #include "engine/render/RenderContext.h"
 #include "engine/render/TextMarkup.h"
 #include "engine/render/TextRasterizer.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 
 namespace eng {
@@ -68,6 +69,8 @@ Rect Text::textRect() {
 
 void Text::render(RenderContext& context) {
     if (!drawsFor(context.camera())) return;
+    const MaskClip clip(*gameObject(), context);
+    if (clip.empty()) return;
     const Rect r = textRect();
     if (r.width <= 0 || r.height <= 0) return;
     QuadDraw quad;
@@ -75,7 +78,7 @@ void Text::render(RenderContext& context) {
     quad.local = r;
     quad.texture = texture_.get();
     quad.tint = tint_;
-    drawMasked(context, quad);
+    context.drawQuad(quad);
 }
 
 }  // namespace eng

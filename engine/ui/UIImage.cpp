@@ -5,6 +5,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/render/RenderContext.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 
 namespace eng {
@@ -15,8 +16,9 @@ ComponentRegistration<UIImage> registration("Image");
 
 void UIImage::reflect(FieldTable<UIImage>& t) {
     reflectGraphic(t);
+    // "type" names the component in scene data, so the image's own type goes by another name.
     t.field("sprite", &UIImage::sprite_)
-        .field("type", &UIImage::type_)
+        .field("imageType", &UIImage::type_)
         .field("fillMethod", &UIImage::fillMethod_)
         .field("fillAmount", &UIImage::fillAmount_)
         .field("fillOrigin", &UIImage::fillOrigin_)
@@ -77,13 +79,15 @@ Rect UIImage::drawnRect(Rect* uvOut) const {
 
 void UIImage::render(RenderContext& context) {
     if (!drawsFor(context.camera())) return;
+    const MaskClip clip(*gameObject(), context);
+    if (clip.empty()) return;
     QuadDraw quad;
     quad.localToWorld = transform()->localToWorldMatrix();
     quad.local = drawnRect(&quad.uv);
     if (quad.local.width <= 0 || quad.local.height <= 0) return;
     quad.texture = sprite_ ? sprite_->texture().get() : nullptr;
     quad.tint = drawColor();
-    drawMasked(context, quad);
+    context.drawQuad(quad);
 }
 
 }  // namespace eng

@@ -79,8 +79,16 @@ void TextFormCheck::object(const json& o, const std::string& where, const std::s
             const std::string type = c.value("type", std::string());
             if (type == "TextMesh" || type == "Text") {
                 const std::string text = c.value("text", std::string());
-                if (DemoContent::hasLetters(text) && !textLang)
+                if (!DemoContent::hasLetters(text) || textLang) continue;
+                // One of a pair chosen by language, or a line shown only to Chinese readers.
+                const bool chinese = DemoContent::hasChinese(text);
+                if (pairedObjects_.count(path + "#zh") || component(o, "ZhOnly")) {
+                    if (!chinese) problem(where, path, "the Chinese-only text '" + text + "' is not Chinese");
+                } else if (pairedObjects_.count(path + "#en")) {
+                    if (chinese) problem(where, path, "the English one of a pair reads '" + text + "'");
+                } else {
                     problem(where, path, "the text '" + text + "' has one language only");
+                }
             } else if (type == "SpriteRenderer" || type == "Image") {
                 const std::string sprite = c.value("sprite", std::string());
                 const auto words = content_.wordsOf(sprite);
@@ -88,6 +96,15 @@ void TextFormCheck::object(const json& o, const std::string& where, const std::s
                 if (spriteLang && (spriteLang->value("sprite_CH", std::string()) == sprite ||
                                    spriteLang->value("sprite_EN", std::string()) == sprite))
                     continue;
+                // The promotion pages' pictures: drawn in Chinese, the English one swapped in.
+                if (const json* swap = component(o, "ExLocale")) {
+                    const std::string en = swap->value("enSp", std::string());
+                    if (!chineseForm(words) || !englishForm(content_.wordsOf(en)))
+                        problem(where, path,
+                                "ExLocale needs Chinese words in '" + sprite + "' and English ones in '" +
+                                    en + "'");
+                    continue;
+                }
                 if (pairedObjects_.count(path + "#zh")) {
                     if (!chineseForm(words))
                         problem(where, path, "the Chinese one of a pair shows '" + sprite + "'");

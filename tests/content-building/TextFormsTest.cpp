@@ -75,6 +75,23 @@ TEST(TextForms, TheCheckFindsTextsWithOneFormAndFormsInTheWrongLanguage) {
             Case{R"({"name": "Sign", "components": [{"type": "Armature", "data": "Anim/Sign_Lang"},
                   {"type": "SetLanguage_DB", "slotName": "label", "index_CH": 1, "index_EN": 0}]})",
                  false},
+            Case{R"({"name": "Title", "components": [{"type": "Image", "sprite": "Sprites/Start/GameName_zh"},
+                  {"type": "ExLocale", "enSp": "Sprites/Start/GameName"}]})",
+                 true},
+            Case{R"({"name": "Title", "components": [{"type": "Image", "sprite": "Sprites/Start/GameName"},
+                  {"type": "ExLocale", "enSp": "Sprites/Start/GameName_zh"}]})",
+                 false},
+            Case{
+                R"({"name": "Note", "components": [{"type": "Text", "text": "家长须知"}, {"type": "ZhOnly"}]})",
+                true},
+            Case{
+                R"({"name": "Note", "components": [{"type": "Text", "text": "For parents"}, {"type": "ZhOnly"}]})",
+                false},
+            Case{
+                R"({"name": "Page", "components": [{"type": "SetHintLanguage", "englishs": ["En"], "chineses": ["Zh"]}],
+                  "children": [{"name": "Zh", "components": [{"type": "Text", "text": "你好"}]},
+                               {"name": "En", "components": [{"type": "Text", "text": "你好"}]}]})",
+                false},
             Case{R"({"template": "Prefabs/Lobby/Hall", "name": "Hall", "overrides": [{"path": "Floor",
                   "component": "SpriteRenderer", "fields": {"sprite": "Sprites/Shell/CpStrip"}}]})",
                  false},

@@ -48,14 +48,18 @@ TEST(StartUp, HidesTheTitleAndRunsTheContinuationInOrder) {
     EXPECT_EQ(context->MainCam()->gameObject(), w.find("Main Camera"));
 }
 
-TEST(StartUp, MissingCrossPromotionManagersAreSkippedWithALogLine) {
+TEST(StartUp, AMissingCrossPromotionManagerIsSkippedWithALogLineAndTheStripsManagerIsMade) {
     eng::LogCapture log;
     StartOptions options;
     options.cpManagers = false;
     StartWorld w(options);
     w.step();
     EXPECT_TRUE(log.contains("no CPManager"));
-    EXPECT_TRUE(log.contains("no LoadingCpManager"));
+    // The strip's manager is made on first use: the start-up makes and starts it.
+    tt::LoadingCpManager* strip = tt::LoadingCpManager::Existing();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->gameObject()->name(), "LoadingCPManager");
+    EXPECT_TRUE(strip->inited());
     // The rest of the start screen goes on: the logo plays and the title comes.
     EXPECT_TRUE(
         w.stepUntil([&] { return w.find("UI/StartBtn")->getComponent<eng::Button>()->interactable(); }));
@@ -66,7 +70,8 @@ TEST(StartUp, CrossPromotionTextsAreLoggedWhileTheStartScreenLivesOnly) {
     tt::CPNSData::OnLogEvent().raise("before the start screen starts");
     w.step();
     ASSERT_TRUE(StartWorld::waitForAnalytics());
-    EXPECT_EQ(tt::CPNSData::OnLogEvent().handlerCount(), 1u);
+    // The start screen's handler and the cross-promotion manager's own debug line.
+    EXPECT_EQ(tt::CPNSData::OnLogEvent().handlerCount(), 2u);
     tt::CPNSData::OnLogEvent().raise("热门推荐按钮点击次数");
     EXPECT_EQ(loggedEvents(), std::vector<std::string>{"热门推荐按钮点击次数"});
 
@@ -74,7 +79,7 @@ TEST(StartUp, CrossPromotionTextsAreLoggedWhileTheStartScreenLivesOnly) {
     w.world().engine().scenes().loadScene("Loading");
     w.step();
     EXPECT_EQ(w.find("Main Camera"), nullptr);
-    EXPECT_EQ(tt::CPNSData::OnLogEvent().handlerCount(), 0u);
+    EXPECT_EQ(tt::CPNSData::OnLogEvent().handlerCount(), 1u) << "only the manager's, which stays";
     tt::CPNSData::OnLogEvent().raise("after the start screen");
     EXPECT_EQ(loggedEvents().size(), 1u);
 }

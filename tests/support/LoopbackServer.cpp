@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 
 namespace testsupport {
 namespace {
@@ -78,6 +79,11 @@ int LoopbackServer::closedPort() {
     return port;
 }
 
+void LoopbackServer::setAnswer(const std::string& path, Answer answer) {
+    std::lock_guard lock(mutex_);
+    answers_[path] = std::move(answer);
+}
+
 void LoopbackServer::hold(const std::string& prefix) {
     std::lock_guard lock(mutex_);
     holds_.push_back(prefix);
@@ -109,6 +115,19 @@ int LoopbackServer::requests(const std::string& path) const {
     std::lock_guard lock(mutex_);
     auto it = requests_.find(path);
     return it == requests_.end() ? 0 : it->second;
+}
+
+int LoopbackServer::requestsStartingWith(const std::string& prefix) const {
+    std::lock_guard lock(mutex_);
+    int n = 0;
+    for (const auto& [path, count] : requests_)
+        if (path.compare(0, prefix.size(), prefix) == 0) n += count;
+    return n;
+}
+
+std::vector<std::string> LoopbackServer::targets() const {
+    std::lock_guard lock(mutex_);
+    return targets_;
 }
 
 int LoopbackServer::totalRequests() const {
@@ -169,9 +188,11 @@ void LoopbackServer::answer(int client) {
     auto start = request.find(' ');
     auto end = request.find(' ', start + 1);
     std::string path = start == std::string::npos ? "" : request.substr(start + 1, end - start - 1);
+    std::optional<Answer> set;
     {
         std::unique_lock lock(mutex_);
         ++requests_[path];
+        targets_.push_back(path);
         ++total_;
         if (isHeld(path)) {
             ++held_;
@@ -179,6 +200,26 @@ void LoopbackServer::answer(int client) {
             --held_;
         }
         if (stopping_) return;
+        // The exact target first, then the path without its query.
+        if (auto it = answers_.find(path); it != answers_.end())
+            set = it->second;
+        else if (auto bare = answers_.find(path.substr(0, path.find('?'))); bare != answers_.end())
+            set = bare->second;
+    }
+    if (set) {
+        if (set->delayMs > 0 && !pause(set->delayMs)) return;
+        std::string extra = "Content-Type: " + set->contentType + "\r\n";
+        if (!set->location.empty()) extra += "Location: " + set->location + "\r\n";
+        const std::string status =
+            head(set->status, set->status < 400 ? "OK" : "Error", set->body.size(), true, extra);
+        if (set->dripMs <= 0) {
+            sendAll(client, status + set->body);
+            return;
+        }
+        if (!sendAll(client, status)) return;
+        for (char byte : set->body)
+            if (!pause(set->dripMs) || !sendAll(client, std::string(1, byte))) return;
+        return;
     }
     auto reply = [&](int status, const char* reason, const std::string& body) {
         sendAll(client, head(status, reason, body.size()) + body);

@@ -18,6 +18,8 @@
 //   /redirect/file   302 to a file: URL
 //   /redirect/loop   302 to itself
 //   anything else    404 with an empty body
+// A test may also set the answer of any exact path (a status, a body and its type, a delay, a drip
+// of one byte per interval, or a redirect), which then wins over the routes above.
 // A refused connection is a request to closedPort(). A test can hold the answers to some paths
 // until it releases them, and reads how many requests each path got and how many connections
 // were open at once.
@@ -33,6 +35,15 @@ namespace testsupport {
 
 class LoopbackServer {
 public:
+    struct Answer {
+        int status = 200;
+        std::string body;
+        std::string contentType = "application/json";
+        int delayMs = 0;       // before anything is sent
+        int dripMs = 0;        // the body one byte per interval (after the head)
+        std::string location;  // a redirect: the status should be 3xx
+    };
+
     LoopbackServer();
     // Lets every held answer go, stops accepting and waits for the open connections to end.
     ~LoopbackServer();
@@ -51,6 +62,9 @@ public:
     // What /icon/<name> answers.
     static std::string iconBytes(const std::string& name);
 
+    // The answer to requests for `path`: the request target as sent, or its path alone (then
+    // whatever the query).
+    void setAnswer(const std::string& path, Answer answer);
     // Answers to paths starting with `prefix` wait until the path is released.
     void hold(const std::string& prefix);
     // Lets the waiting and the later requests for exactly `path` be answered.
@@ -62,6 +76,10 @@ public:
     // Requests received for `path` (the request target as sent), and for every path.
     int requests(const std::string& path) const;
     int totalRequests() const;
+    // Requests whose target starts with `prefix` (any query).
+    int requestsStartingWith(const std::string& prefix) const;
+    // Every request target received, in order.
+    std::vector<std::string> targets() const;
     // The most connections that were open at the same time.
     int maxOpen() const;
 
@@ -81,8 +99,10 @@ private:
     mutable std::condition_variable changed_;
     bool stopping_ = false;
     std::vector<std::string> holds_;
+    std::map<std::string, Answer> answers_;
     std::set<std::string> released_;
     std::map<std::string, int> requests_;
+    std::vector<std::string> targets_;
     int total_ = 0;
     int held_ = 0;
     int open_ = 0;

@@ -1,9 +1,10 @@
 #pragma once
 // The app's identifiers and the maker's addresses: its id on the iOS store and that store's host,
-// one advert unit per advert kind, the maker's developer pages on the Google and Huawei stores and
-// the maker's web host. They are settings, read from the content file Config/MyID.json; a missing
-// or broken file leaves every identifier empty (logged), which the advert layer treats as "no
-// advert" and the store links as "no link".
+// one advert unit per advert kind, the maker's developer pages on the Google and Huawei stores, the
+// maker's web host and the hosts of the maker's promotion servers. They are settings, read from the
+// content file Config/MyID.json; a missing or broken file leaves every identifier empty (logged),
+// which the advert layer treats as "no advert", the store links as "no link" and the promotion
+// layer as "no server" (nothing is requested).
 #include <string>
 
 namespace tt {
@@ -22,6 +23,11 @@ struct MyID {
     std::string developerPageGoogle;  // the maker's page on the Google Play store (a full link)
     std::string developerPageHuawei;  // the maker's page on the Huawei store (a full link)
     std::string webHost;              // the maker's web site ("https://" + host), privacy pages under it
+    // Scheme and host of each promotion server ("https://promo.example.com"), without a path.
+    std::string Promo_cpHost;
+    std::string Promo_loadingHost;
+    std::string Promo_moreAppsHost;
+    std::string Promo_feedHost;
 
     template <class F>
     void fields(F& f) {
@@ -38,6 +44,10 @@ struct MyID {
         f("developerPageGoogle", developerPageGoogle);
         f("developerPageHuawei", developerPageHuawei);
         f("webHost", webHost);
+        f("Promo_cpHost", Promo_cpHost);
+        f("Promo_loadingHost", Promo_loadingHost);
+        f("Promo_moreAppsHost", Promo_moreAppsHost);
+        f("Promo_feedHost", Promo_feedHost);
     }
 
     // Reads the record from JSON text; keys the text lacks stay empty. False (logged) when the

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/services/PlatformInfo.h"
+#include "engine/services/UrlOpener.h"
 #include "game/framework/native/LumoUtilsClient.h"
 
 namespace tt {
@@ -75,7 +77,26 @@ void LumoUtils::SavePhoto(const std::string& imgUrl) {
 }
 
 void LumoUtils::OpenInStore(const std::string& link) {
-    forward("OpenInStore", [&](auto& c) { c.OpenStore(link); });
+    // The client's OpenStore makes no Java call either: every platform opens the link through the
+    // engine's URL opener, store and web schemes only.
+    if (link.empty()) {
+        eng::Log::info("LumoUtils.OpenInStore: no link; nothing is opened");
+        return;
+    }
+    // Store links come with downloaded promotion data: only the characters a URI may hold (no
+    // space, quote, angle bracket, backslash or byte outside ASCII) reach the opener.
+    static constexpr std::string_view kUriPunctuation = "-._~:/?#[]@!$&()*+,;=%";
+    for (char c : link)
+        if (!std::isalnum(static_cast<unsigned char>(c)) &&
+            kUriPunctuation.find(c) == std::string_view::npos) {
+            eng::Log::warning("LumoUtils.OpenInStore: link refused (characters a link cannot hold): " +
+                              link.substr(0, 200));
+            return;
+        }
+    if (auto c = client())
+        c->OpenStore(link);
+    else
+        eng::UrlOpener::open(link, {"market", "https", "http", "itms-apps"});
 }
 
 bool LumoUtils::UsesChineseTexts() {

@@ -29,6 +29,7 @@ public:
     static void ShowToast(const std::string& message, bool isLong);
     static void GotoHuaweiMarket(const std::string& url);
     static void SavePhoto(const std::string& imgUrl);
+    // Opens a store link on every platform (an empty link opens nothing).
     static void OpenInStore(const std::string& link);
 
     // Rating prompt: on "rate" (index 1) runs onClose, when set, then opens the rating page.

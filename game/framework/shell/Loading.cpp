@@ -4,6 +4,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "game/framework/audio/AudioManager.h"
 #include "game/framework/shell/DontDestory.h"
 
@@ -20,6 +22,7 @@ void Loading::reflect(eng::FieldTable<Loading>& t) {
 }
 
 void Loading::onEnable() {
+    FollowCamera();
     const bool promotion = showLoadTimes % 2 == 0;
     if (cpObj)
         cpObj->setActive(promotion);
@@ -35,6 +38,16 @@ void Loading::onEnable() {
     AudioManager::Instance()->StopAllSound();
     startTask(enableNext(delayTime - 0.5));
     startTask(close(delayTime));
+}
+
+void Loading::FollowCamera() {
+    // Floors pan their camera, so an overlay left at the world's centre would cover only part of
+    // the screen: it stands where the main camera looks, keeping its own depth.
+    const eng::Camera* camera = eng::Camera::main();
+    if (!camera) return;
+    const eng::Vector3 at = camera->transform()->position();
+    eng::Transform* own = transform();
+    own->setPosition({at.x, at.y, own->position().z});
 }
 
 eng::Task Loading::enableNext(double delay) {

@@ -1,7 +1,8 @@
 #pragma once
 // The in-game loading overlay. Each time it is shown it takes the promotion look and the normal
 // look in turn, stops the sound effects, enables the next scene `delayTime` - 0.5 s later (and
-// raises LoadSceneDone) and closes at `delayTime` (raising CloseLoading).
+// raises LoadSceneDone) and closes at `delayTime` (raising CloseLoading). It stands where the
+// main camera looks each time it shows, so it covers the screen wherever a floor's camera is.
 #include "engine/assets/FieldTable.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
@@ -17,6 +18,8 @@ public:
     int showLoadTimes = 0;
 
     void CloseLoading();
+    // Moves the overlay in front of the main camera (its depth stays).
+    void FollowCamera();
 
     void onEnable() override;
 

@@ -76,11 +76,8 @@ void Start_Anim::StartUpContinuation() {
         manager->DoInit();
     else
         eng::Log::warning("Start_Anim: no CPManager in the start scene; cross-promotion is not started");
-    if (LoadingCpManager* manager = LoadingCpManager::Instance())
-        manager->DoInit();
-    else
-        eng::Log::warning(
-            "Start_Anim: no LoadingCpManager in the start scene; the loading promotion is not started");
+    // Made on first use; it needs CPManager's icon queue, so it starts right after it.
+    LoadingCpManager::Instance()->DoInit();
 }
 
 void Start_Anim::OnLogEvent(const std::string& evtName) {

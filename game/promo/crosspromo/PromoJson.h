@@ -1,0 +1,23 @@
+#pragma once
+// Reads an answer of a promotion server as JSON without trusting it: text nested deeper than the
+// promotion limits, or that is not JSON at all, is refused with one log line that quotes a short,
+// printable prefix of it, and nothing is thrown.
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+namespace tt {
+
+class PromoJson {
+public:
+    // False (logged, naming `what`) for empty, unreadable or too deeply nested text.
+    static bool Parse(std::string_view text, nlohmann::json& out, std::string_view what);
+    // The first `maxChars` bytes of `text` as a log line may show them: control bytes and bytes
+    // outside ASCII as "\xNN", "..." when cut.
+    static std::string Quote(std::string_view text, std::size_t maxChars = 40);
+    // The deepest nesting of arrays and objects in `text`, counted without parsing (strings are
+    // skipped); stops counting once past `limit`.
+    static int Depth(std::string_view text, int limit);
+};
+
+}  // namespace tt
