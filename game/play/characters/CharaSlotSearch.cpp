@@ -13,6 +13,7 @@
 #include "game/play/characters/CharaMouthVessel.h"
 #include "game/play/characters/CharaTouVessel.h"
 #include "game/play/characters/CharaVessel.h"
+#include "game/play/characters/CharaWingVessel.h"
 #include "game/play/characters/Character.h"
 #include "game/play/characters/CharacterHand.h"
 #include "game/play/characters/FoodTitle.h"

@@ -18,7 +18,6 @@ public:
     bool HitMouthOnDrag(eng::Collider* coll, eng::Handle<eng::Transform>& mouse_Tf) override;
     bool HitCharaVesselInReach(Goods* dragGoods, _MyTitleEnum hitTitle) override;
     bool HitMouth(eng::Collider* food, CallBack<IDropTarget*> eatFood, CallBack<> initCall) override;
-    void HitHand(eng::Transform* target_Tf, eng::GameObject* stuff) override;
 
     bool HitHandOnDrag(eng::Collider* coll, eng::Handle<eng::Transform>& hand_Tf) override;
     void HitHand(eng::Transform* target_Tf, eng::GameObject* stuff) override;
