@@ -118,6 +118,13 @@ TEST(MakeUp, ACharacterWaitingInTheTrayIsNotMadeUp) {
     EXPECT_TRUE(tool->touchOn) << "still in the finger";
 }
 
+// Held items hang under the hand's holder, not straight under the arm.
+static bool heldBy(const tt::HuaZhuang* tool, const tt::CharacterHand* hand) {
+    for (const eng::Transform* t = tool->transform()->parent(); t; t = t->parent())
+        if (t == hand->transform()) return true;
+    return false;
+}
+
 TEST(MakeUp, AfterwardsTheNearerHandHoldsItQuietAndOtherFacesWaitForTheMakeUpFace) {
     MakeUpWorld w;
     Character* yang = w.character("Yang", {0, -3, 0});
@@ -132,7 +139,7 @@ TEST(MakeUp, AfterwardsTheNearerHandHoldsItQuietAndOtherFacesWaitForTheMakeUpFac
     EXPECT_EQ(TouchFrame::Instance()->fingerCount, 1);
     w.hold(tool, at, 0.3);
 
-    EXPECT_EQ(tool->transform()->parent(), MakeUpWorld::hand(yang, "RArm")->transform());
+    EXPECT_TRUE(heldBy(tool, MakeUpWorld::hand(yang, "RArm")));
     EXPECT_EQ(MakeUpWorld::hand(yang, "RArm")->itemCount, 1);
     EXPECT_EQ(MakeUpWorld::hand(yang, "LArm")->itemCount, 0);
     EXPECT_FALSE(sounds(drag)) << "the drag sound stopped";
@@ -147,7 +154,7 @@ TEST(MakeUp, AfterwardsTheNearerHandHoldsItQuietAndOtherFacesWaitForTheMakeUpFac
     w.seconds(MakeUpWorld::kFaceSeconds);
     EXPECT_EQ(yang->GetNowFace(), CharacterFace::moren);
     EXPECT_TRUE(yang->canChangeFace);
-    EXPECT_EQ(tool->transform()->parent(), MakeUpWorld::hand(yang, "RArm")->transform()) << "still held";
+    EXPECT_TRUE(heldBy(tool, MakeUpWorld::hand(yang, "RArm"))) << "still held";
 }
 
 TEST(MakeUp, APlainReleaseIsTheToyDrop) {
