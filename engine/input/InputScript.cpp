@@ -120,6 +120,19 @@ bool InputScript::parseStep(const nlohmann::json& j, Step& s, std::string& error
             }
             s.seconds = v["seconds"].get<double>();
         }
+        if (v.contains("via")) {
+            const nlohmann::json& via = v["via"];
+            bool ok = via.is_array();
+            for (std::size_t i = 0; ok && i < via.size(); ++i) {
+                Target t;
+                ok = parseTarget(via[i], t) && t.point.has_value();
+                if (ok) s.via.push_back(*t.point);
+            }
+            if (!ok) {
+                error = "'drag.via' needs a list of [x, y] screen points";
+                return false;
+            }
+        }
         return true;
     }
     if (key == "key") {
@@ -214,6 +227,25 @@ std::optional<Vector2> InputScript::resolve(Engine& engine, const Target& t, boo
     return p;
 }
 
+Vector2 InputScript::pointAlong(const std::vector<Vector2>& via, float f) const {
+    if (via.empty()) return dragFrom_ + (dragTo_ - dragFrom_) * f;
+    std::vector<Vector2> path;
+    path.reserve(via.size() + 2);
+    path.push_back(dragFrom_);
+    path.insert(path.end(), via.begin(), via.end());
+    path.push_back(dragTo_);
+    float total = 0;
+    for (std::size_t i = 1; i < path.size(); ++i) total += glm::length(path[i] - path[i - 1]);
+    if (total <= 0) return dragTo_;
+    float left = f * total;
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        const float leg = glm::length(path[i] - path[i - 1]);
+        if (left <= leg && leg > 0) return path[i - 1] + (path[i] - path[i - 1]) * (left / leg);
+        left -= leg;
+    }
+    return dragTo_;
+}
+
 bool InputScript::run(Engine& engine, Step& s) {
     ScriptedInput& in = engine.service<Input>().scripted();
     const double now = engine.time().unscaledTime();
@@ -265,7 +297,7 @@ bool InputScript::run(Engine& engine, Step& s) {
             }
             const double t = s.seconds <= 0 ? 1.0 : (now - stepStart_) / s.seconds;
             const float f = Mathf::clamp01(static_cast<float>(t));
-            const Vector2 p = dragFrom_ + (dragTo_ - dragFrom_) * f;
+            const Vector2 p = pointAlong(s.via, f);
             if (f < 1.0f) {
                 in.touchMove(0, p);
                 return false;

@@ -4,7 +4,9 @@
 //   {"wait": seconds}            unscaled time
 //   {"waitFrames": n}
 //   {"tap": [x, y]} / {"tap": "Object/Path"}    finger 0 down for one frame, then up
-//   {"drag": {"from": [x, y] or path, "to": [x, y] or path, "seconds": 0.5}}
+//   {"drag": {"from": [x, y] or path, "to": [x, y] or path, "seconds": 0.5,
+//             "via": [[x, y], ...]}}   optional screen points the finger passes on its way,
+//                                       at an even speed along the whole path
 //   {"key": "Escape"}            pressed for one frame
 //   {"screenshot": "name"}       calls the screenshot handler
 //   {"log": "text"}
@@ -68,6 +70,7 @@ private:
         int frames = 0;
         Target from;
         Target to;
+        std::vector<Vector2> via;
         Key key = Key::None;
         std::string text;
     };
@@ -78,6 +81,8 @@ private:
     // or, for a point a finger must press (`pressed`), lies outside the screen.
     std::optional<Vector2> resolve(Engine& engine, const Target& t, bool pressed);
     void fail(const std::string& reason);
+    // The finger's point a fraction f of the way along from, via..., to, by length.
+    Vector2 pointAlong(const std::vector<Vector2>& via, float f) const;
     // Runs the current step for this frame; true when it finished and the next may start now.
     bool run(Engine& engine, Step& step);
 

@@ -64,6 +64,7 @@ TEST(InputScript, BrokenScriptsFailWithALineNamingTheStep) {
         {R"([{"key": "NoSuchKey"}])", "no known key"},
         {R"([{"wait": -3}])", "'wait' needs a number"},
         {R"({"steps": 3})", "expected a list"},
+        {R"([{"drag": {"from": [0, 0], "to": [1, 1], "via": [[2, 2], "Room/Lamp"]}}])", "'drag.via' needs"},
     };
     for (const Case& c : cases) {
         LogCapture log;
@@ -147,4 +148,35 @@ TEST(InputScript, ADragToANamedObjectFollowsItWhileTheViewScrolls) {
     EXPECT_NEAR(released.x, binNow.x, 4.0f);
     EXPECT_NEAR(released.y, binNow.y, 1.0f);
     EXPECT_LT(released.x, screenOf(3, 0).x - 50.0f);  // where the bin was at the start is far off
+}
+
+// A drag through points on its way: the finger reaches each of them, at an even speed, and leaves
+// and re-enters a collider within one gesture.
+TEST(InputScript, ADragPassesItsViaPointsInOrder) {
+    TestWorld world(0.01);
+    makeCamera(world, "Main Camera");
+    InputScript script;
+    ASSERT_TRUE(script.loadFromJson(nlohmann::json::parse(R"([
+        {"drag": {"from": [100, 100], "via": [[300, 100], [300, 300]], "to": [100, 300], "seconds": 0.6}}
+    ])")));
+    Input& in = world.engine().service<Input>();
+    std::vector<Vector2> seen;
+    for (int frame = 0; frame < 100 && !script.finished(); ++frame) {
+        script.update(world.engine());
+        world.step();
+        seen.push_back(in.mousePosition());
+    }
+    ASSERT_TRUE(script.finished());
+    auto passes = [&](Vector2 p) {
+        for (const Vector2& s : seen)
+            if (glm::length(s - p) < 7.5f) return true;  // frames lie 13.3 px apart
+        return false;
+    };
+    EXPECT_TRUE(passes({300, 100}));
+    EXPECT_TRUE(passes({300, 300}));
+    EXPECT_TRUE(passes({200, 100}));  // on the first leg
+    EXPECT_TRUE(passes({200, 300}));  // on the last
+    EXPECT_FALSE(passes({200, 200})) << "no shortcut across the middle";
+    EXPECT_NEAR(seen.back().x, 100, 1e-3);
+    EXPECT_NEAR(seen.back().y, 300, 1e-3);
 }
