@@ -57,6 +57,7 @@ struct CameraRoom {
         }
         eng::GameObject* toy = world.create("ToyCamera");
         toy->addComponent<eng::BoxCollider>();
+        toy->addComponent<eng::SpriteRenderer>()->setSprite(sprite);
         world.create("Lens", toy);
         world.create("FlashLight", toy)->addComponent<eng::SpriteRenderer>()->setSprite(sprite);
         camera = toy->addComponent<tt::TakePicture>();
@@ -64,7 +65,8 @@ struct CameraRoom {
         camera->tex = live;
         camera->picture = std::make_shared<eng::Template>(
             nlohmann::json{{"name", "Photo"},
-                           {"components", {{{"type", "BoxCollider"}}, {{"type", "Goods"}}}},
+                           {"components",
+                            {{{"type", "SpriteRenderer"}}, {{"type", "BoxCollider"}}, {{"type", "Goods"}}}},
                            {"children", {{{"name", "Quad"}, {"components", {{{"type", "MeshRenderer"}}}}}}}},
             "Photo.prefab.json");
         render = &world.engine().service<eng::RenderSystem>();
