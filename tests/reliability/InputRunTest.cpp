@@ -35,6 +35,11 @@ TEST(InputRuns, AScriptOrARunLengthWithoutEndIsRefused) {
         {{"--seconds", "1e300"}, "--seconds needs"},
         {{"--frames", "99999999999"}, "--frames needs"},
     };
+    // What an ordinary short run holds (much more under the sanitizer than in the other builds);
+    // an endless script read past its cap would hold far more than this.
+    std::vector<std::string> plain = reltest::headlessArgs(data.path());
+    plain.insert(plain.end(), {"--frames", "1"});
+    const long baselineKb = run(plain).maxRssKb;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.front() + " " + c.args.back());
         std::vector<std::string> args = reltest::headlessArgs(data.path());
@@ -44,7 +49,7 @@ TEST(InputRuns, AScriptOrARunLengthWithoutEndIsRefused) {
         ASSERT_TRUE(result.exited);
         EXPECT_NE(result.exitCode, 0);
         EXPECT_NE(result.output.find(c.message), std::string::npos) << result.output.substr(0, 2000);
-        EXPECT_LT(result.maxRssKb, 512L * 1024) << "the script is not read past its cap";
+        EXPECT_LT(result.maxRssKb, baselineKb + 256L * 1024) << "the script is not read past its cap";
     }
 }
 
