@@ -3,7 +3,6 @@
 // left), the camera's target comes back, reused photos keep one picture each, and bad cameras.
 #include <gtest/gtest.h>
 
-#include "PropsWorld.h"
 #include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshRenderer.h"
@@ -11,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/framework/core/GameObjectPool.h"
 #include "game/furniture/props/spawn/TakePicture.h"
+#include "support/PropsWorld.h"
 
 using propstest::PropsWorld;
 

@@ -211,7 +211,8 @@ TEST(PropsLegs, Floor2GalleryShowsItsSecondPictureAndFloor4GhostFliesOff) {
     EXPECT_LT(ghost["rect"][2].get<double>(), 60.0);
     EXPECT_LT(top(ghost), top(mirror) - 60);
     // Pressed, the toy is picked up out of its corner and lands on the room's floor.
-    EXPECT_FALSE(object(objects(school, "props-magic-toy"), "Floor4/CharaFloor_Front/PropsCrystalBall").is_null());
+    EXPECT_FALSE(
+        object(objects(school, "props-magic-toy"), "Floor4/CharaFloor_Front/PropsCrystalBall").is_null());
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // arrived, the blank sheet back at the bottom of the stack.
 #include <gtest/gtest.h>
 
-#include "PropsWorld.h"
 #include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
@@ -11,6 +10,7 @@
 #include "game/furniture/props/spawn/ClickCreateDropCoin.h"
 #include "game/furniture/props/spawn/ClickToCreateEffect.h"
 #include "game/furniture/props/spawn/Printer.h"
+#include "support/PropsWorld.h"
 
 using propstest::PropsWorld;
 

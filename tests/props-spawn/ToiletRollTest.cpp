@@ -3,7 +3,6 @@
 // foreign sheet binned.
 #include <gtest/gtest.h>
 
-#include "PropsWorld.h"
 #include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/TextMesh.h"
@@ -11,6 +10,7 @@
 #include "game/furniture/props/spawn/ToiletPaper.h"
 #include "game/furniture/props/spawn/ToiletPaperItem.h"
 #include "game/play/goods/Goods.h"
+#include "support/PropsWorld.h"
 
 using propstest::PropsWorld;
 

@@ -5,12 +5,12 @@
 
 #include <functional>
 
-#include "PropsWorld.h"
 #include "engine/core/GameObject.h"
 #include "game/furniture/props/tap/Floor_HanXiuCao.h"
 #include "game/furniture/props/tap/Floor_HuaKuang.h"
 #include "game/furniture/props/tap/Floor_InsFlower.h"
 #include "game/furniture/props/tap/Floor_SharkAnim.h"
+#include "support/PropsWorld.h"
 
 using propstest::PropsWorld;
 

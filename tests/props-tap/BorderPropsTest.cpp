@@ -2,11 +2,11 @@
 // while the outline shows and sways once placed; the beehive's bees hide while it moves.
 #include <gtest/gtest.h>
 
-#include "PropsWorld.h"
 #include "engine/core/GameObject.h"
 #include "game/furniture/placement/Furniture.h"
 #include "game/furniture/props/tap/Floor_InsFlower.h"
 #include "game/furniture/props/tap/Floor_ShowHideObjOnBorder.h"
+#include "support/PropsWorld.h"
 
 using propstest::PropsWorld;
 

@@ -4,13 +4,13 @@
 
 #include <vector>
 
-#include "PropsWorld.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/furniture/props/tap/EyeBlink.h"
 #include "game/furniture/props/tap/Floor_SwitchImg.h"
 #include "game/furniture/props/tap/SwitchScreen.h"
+#include "support/PropsWorld.h"
 
 using propstest::PropsWorld;
 

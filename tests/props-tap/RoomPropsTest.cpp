@@ -2,13 +2,13 @@
 // left and entered again) and the small game made fresh for each visit.
 #include <gtest/gtest.h>
 
-#include "PropsWorld.h"
 #include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
 #include "game/framework/core/MyEvent.h"
 #include "game/framework/shell/DontDestory.h"
 #include "game/furniture/props/tap/LittleGame.h"
 #include "game/furniture/props/tap/Main_YiLong.h"
+#include "support/PropsWorld.h"
 
 using propstest::PropsWorld;
 

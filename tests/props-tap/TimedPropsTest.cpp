@@ -2,12 +2,12 @@
 // of a pending delay deleted before it is due.
 #include <gtest/gtest.h>
 
-#include "PropsWorld.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/furniture/props/tap/Decorate_magic_03_Mirror.h"
 #include "game/furniture/props/tap/Floor_YouLing.h"
+#include "support/PropsWorld.h"
 
 using propstest::PropsWorld;
 

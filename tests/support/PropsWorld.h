@@ -1,6 +1,6 @@
 #pragma once
-// A small room for the prop tests: a 1280x720 screen, a main camera of orthographic size 3.6 at
-// z -10 (100 pixels a world unit), a stepped clock of 50 frames a second, finger taps on objects,
+// A small room for the prop tests (tap and spawn props): a 1280x720 screen, a main camera of orthographic
+// size 3.6 at z -10 (100 pixels a world unit), a stepped clock of 50 frames a second, finger taps on objects,
 // armatures with named short actions, and the sounds playing now.
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "PropsWorld.h"
+#include "support/PropsWorld.h"
 
 #include <gtest/gtest.h>
 
