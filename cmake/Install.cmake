@@ -38,6 +38,13 @@ configure_file(packaging/${TOYTOWER_APP_ID}.metainfo.xml "${CMAKE_BINARY_DIR}/${
                @ONLY)
 
 install(TARGETS toytower RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(TOYTOWER_SHARED_LIBS)
+  # A test build's program finds its own engine and app libraries beside it, under the prefix.
+  install(TARGETS engine game LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+  file(RELATIVE_PATH TOYTOWER_LIB_FROM_BIN "${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}"
+       "${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}")
+  set_target_properties(toytower PROPERTIES INSTALL_RPATH "$ORIGIN/${TOYTOWER_LIB_FROM_BIN}")
+endif()
 install(DIRECTORY content/ DESTINATION ${CMAKE_INSTALL_DATADIR}/toytower)
 install(FILES packaging/${TOYTOWER_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES "${CMAKE_BINARY_DIR}/${TOYTOWER_APP_ID}.metainfo.xml" DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

@@ -12,7 +12,11 @@ GameObject::GameObject(std::string name) : name_(std::move(name)) {
 GameObject::~GameObject() {
     // Children first, then components in reverse order, so nothing outlives what it points at.
     children_.clear();
-    while (!components_.empty()) components_.pop_back();
+    cacheLookups_ = false;
+    while (!components_.empty()) {
+        forgetFoundComponents();
+        components_.pop_back();
+    }
 }
 
 void GameObject::setActive(bool active) {
@@ -25,6 +29,7 @@ Component* GameObject::attachComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(component));
+    forgetFoundComponents();
     Lifecycle::componentAdded(*raw);
     return raw;
 }

@@ -4,6 +4,7 @@
 // are roots); code refers to them through handles.
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -55,9 +56,17 @@ public:
 
     template <class T>
     T* getComponent() const {
+        const std::type_info* key = &typeid(T);
+        for (const auto& [k, found] : found_)
+            if (k == key) return static_cast<T*>(found);
+        T* hit = nullptr;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) return t;
-        return nullptr;
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) {
+                hit = t;
+                break;
+            }
+        if (cacheLookups_) found_.emplace_back(key, const_cast<void*>(static_cast<const void*>(hit)));
+        return hit;
     }
     template <class T>
     std::vector<T*> getComponents() const {
@@ -131,6 +140,12 @@ private:
     std::vector<std::unique_ptr<GameObject>> children_;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    // What getComponent<T> found (or that it found nothing), by type: a frame asks the same
+    // objects for the same types many times, and an uncached lookup is a dynamic_cast on every
+    // component. Forgotten whenever the component list or a component's destroying flag changes.
+    mutable std::vector<std::pair<const std::type_info*, void*>> found_;
+    bool cacheLookups_ = true;
+    void forgetFoundComponents() { found_.clear(); }
 };
 
 }  // namespace eng

@@ -99,9 +99,10 @@ void Lifecycle::componentAdded(Component& c) {
 
 void Lifecycle::destroyCallbacks(GameObject& object) {
     Engine& engine = Engine::current();
-    forEachLive(object.components_, [&engine](Component& c) {
+    forEachLive(object.components_, [&engine, &object](Component& c) {
         if (c.destroying_) return;  // already destroyed (quit, or destroyed alone)
         c.destroying_ = true;
+        object.forgetFoundComponents();
         Handle<Component> self(&c);
         if (auto* b = dynamic_cast<Behaviour*>(&c)) engine.tasks().killHostedBy(*b);
         disableCallbacks(c);
@@ -142,6 +143,7 @@ void Lifecycle::destroyComponentNow(Component& c) {
     GameObject* object = c.gameObject_;
     if (!object) return;
     c.destroying_ = true;
+    object->forgetFoundComponents();
     Handle<Component> self(&c);
     if (auto* b = dynamic_cast<Behaviour*>(&c)) Engine::current().tasks().killHostedBy(*b);
     disableCallbacks(c);
@@ -152,6 +154,7 @@ void Lifecycle::destroyComponentNow(Component& c) {
     if (it != list.end()) {
         std::unique_ptr<Component> owned = std::move(*it);
         list.erase(it);
+        object->forgetFoundComponents();
     }
 }
 
@@ -166,9 +169,10 @@ void Lifecycle::quitSubtree(GameObject& root) {
     for (auto& h : all) {
         GameObject* o = h.get();
         if (!o) continue;
-        forEachLive(o->components_, [](Component& c) {
+        forEachLive(o->components_, [o](Component& c) {
             if (c.destroying_) return;
             c.destroying_ = true;
+            o->forgetFoundComponents();
             if (c.awoken_) c.onDestroy();
         });
     }

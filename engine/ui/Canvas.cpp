@@ -119,10 +119,7 @@ void Canvas::placeRoot(RectTransform& rect) {
         camera ? camera->pixelRect()
                : Rect(0.0f, 0.0f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
     scaleFactor_ = scaler ? scaler->computeScaleFactor(pixels.size()) : 1.0f;
-    rect.setAnchorMin(Vector2(0.0f));
-    rect.setAnchorMax(Vector2(0.0f));
-    rect.setPivot(Vector2(0.5f));
-    rect.setSizeDelta(pixels.size() / scaleFactor_);
+    rect.setFrame(Vector2(0.0f), Vector2(0.0f), Vector2(0.5f), pixels.size() / scaleFactor_);
     if (!camera) {
         // Overlay: world units are screen pixels, the rect covers the screen.
         t->setPosition(Vector3(pixels.center(), 0.0f));

@@ -32,18 +32,19 @@ RectTransform* RectTransform::parentRect() const {
     return parent ? parent->getComponent<RectTransform>() : nullptr;
 }
 
-Vector2 RectTransform::anchorReference() const {
-    const RectTransform* parent = parentRect();
-    if (!parent) return Vector2(0.0f);
-    const Rect pr = parent->rect();
+Vector2 RectTransform::anchorReferenceIn(const Rect& parentRect) const {
     const Vector2 anchorAtPivot = anchorMin_ + (anchorMax_ - anchorMin_) * pivot_;
-    return pr.min() + pr.size() * anchorAtPivot;
+    return parentRect.min() + parentRect.size() * anchorAtPivot;
 }
 
 void RectTransform::syncFromTransform() const {
     if (!gameObject()) return;
-    const Vector3 local = transform()->localPosition();
     RectTransform* parent = parentRect();
+    syncFromTransform(parent, parent ? parent->rect() : Rect());
+}
+
+void RectTransform::syncFromTransform(RectTransform* parent, const Rect& parentRect) const {
+    const Vector3 local = transform()->localPosition();
     if (parentKnown_ && placedParent_.get() != parent) {
         // Moved under another parent keeping its transform: that place is the one it keeps, so
         // the anchored position is read from it instead of moving the element back.
@@ -52,7 +53,7 @@ void RectTransform::syncFromTransform() const {
             placed_ = false;
             return;
         }
-        placedReference_ = anchorReference();
+        placedReference_ = anchorReferenceIn(parentRect);
         placedLocal_ = Vector2(local.x, local.y);
         anchoredPosition_ = placedLocal_ - placedReference_;
         placed_ = true;
@@ -70,30 +71,44 @@ Vector2 RectTransform::anchoredPosition() const {
     return anchoredPosition_;
 }
 
-void RectTransform::placeSelf() {
+void RectTransform::apply() {
     if (!gameObject()) return;
-    syncFromTransform();
-    placedParent_ = parentRect();
-    parentKnown_ = true;
-    if (!parentRect()) {
-        // A root element: nothing to lay out in; its transform is placed by its owner (a canvas).
-        placed_ = false;
-        return;
-    }
-    const Vector2 reference = anchorReference();
-    const Vector2 local = reference + anchoredPosition_;
-    const Vector3 old = transform()->localPosition();
-    transform()->setLocalPosition(Vector3(local, old.z));
-    placedLocal_ = local;
-    placedReference_ = reference;
-    placed_ = true;
+    RectTransform* parent = parentRect();
+    layOut(parent, parent ? parent->rect() : Rect());
 }
 
-void RectTransform::apply() {
-    placeSelf();
-    if (!gameObject()) return;
+// One pass down the tree: each element is placed in the rect its parent has just computed, so no
+// element looks its ancestors up again.
+void RectTransform::layOut(RectTransform* parent, const Rect& parentRect) {
+    syncFromTransform(parent, parentRect);
+    placedParent_ = parent;
+    parentKnown_ = true;
+    Rect own;
+    if (!parent) {
+        // A root element: nothing to lay out in; its transform is placed by its owner (a canvas).
+        placed_ = false;
+        own = rectIn(nullptr);
+    } else {
+        const Vector2 reference = anchorReferenceIn(parentRect);
+        const Vector2 local = reference + anchoredPosition_;
+        const Vector3 old = transform()->localPosition();
+        transform()->setLocalPosition(Vector3(local, old.z));
+        placedLocal_ = local;
+        placedReference_ = reference;
+        placed_ = true;
+        own = rectIn(&parentRect);
+    }
     for (const auto& child : gameObject()->children())
-        if (RectTransform* r = child->getComponent<RectTransform>()) r->apply();
+        if (RectTransform* r = child->getComponent<RectTransform>()) r->layOut(this, own);
+}
+
+void RectTransform::setFrame(const Vector2& anchorMin, const Vector2& anchorMax, const Vector2& pivot,
+                             const Vector2& sizeDelta) {
+    syncFromTransform();
+    anchorMin_ = anchorMin;
+    anchorMax_ = anchorMax;
+    pivot_ = pivot;
+    sizeDelta_ = sizeDelta;
 }
 
 void RectTransform::setAnchorMin(const Vector2& v) {
@@ -123,8 +138,15 @@ void RectTransform::setSizeDelta(const Vector2& v) {
 }
 
 Rect RectTransform::rect() const {
+    const RectTransform* parent = parentRect();
+    if (!parent) return rectIn(nullptr);
+    const Rect pr = parent->rect();
+    return rectIn(&pr);
+}
+
+Rect RectTransform::rectIn(const Rect* parentRect) const {
     Vector2 size = sizeDelta_;
-    if (const RectTransform* parent = parentRect()) size += parent->rect().size() * (anchorMax_ - anchorMin_);
+    if (parentRect) size += parentRect->size() * (anchorMax_ - anchorMin_);
     return Rect(-pivot_ * size, size);
 }
 

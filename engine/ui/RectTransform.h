@@ -51,6 +51,9 @@ public:
     RectTransform* parentRect() const;
     // Re-places this element in its parent and then its descendants.
     void apply();
+    // Sets the layout fields together without laying anything out (the caller applies once after).
+    void setFrame(const Vector2& anchorMin, const Vector2& anchorMax, const Vector2& pivot,
+                  const Vector2& sizeDelta);
 
     // The point where a screen point's ray meets this element's plane, in local space. The camera
     // is null for screen-overlay canvases (screen pixels are world units there).
@@ -66,8 +69,10 @@ public:
 
 private:
     void syncFromTransform() const;
-    Vector2 anchorReference() const;
-    void placeSelf();
+    void syncFromTransform(RectTransform* parent, const Rect& parentRect) const;
+    Vector2 anchorReferenceIn(const Rect& parentRect) const;
+    Rect rectIn(const Rect* parentRect) const;
+    void layOut(RectTransform* parent, const Rect& parentRect);
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};

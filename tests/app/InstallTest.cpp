@@ -1,6 +1,6 @@
 // `cmake --install` into a temporary prefix gives a tree a family's desktop can use: the program
 // in bin/, the content in share/toytower/, the desktop entry, the icons at each theme size and
-// the metainfo; the installed program runs the tour from outside the source and build trees.
+// the metainfo; the installed program runs a leg of the tour from outside the source and build trees.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -79,14 +79,15 @@ TEST_F(Installed, TheTreeHoldsTheProgramContentEntryIconsAndMetainfo) {
     }
 }
 
-TEST_F(Installed, TheInstalledProgramRunsTheTourFromOutsideTheSourceTree) {
+TEST_F(Installed, TheInstalledProgramRunsALegFromOutsideTheSourceTree) {
     const fs::path work = prefix().parent_path() / "elsewhere";
     fs::create_directories(work);
-    const ProgramRun r = ProgramRun::run(
-        (prefix() / "bin" / "toytower").string(),
-        {"--headless", "--seed", "1", "--script", (prefix() / "share" / "toytower" / "tour.json").string(),
-         "--screenshots", "shots", "--data-dir", "data"},
-        {}, work);
+    const ProgramRun r =
+        ProgramRun::run((prefix() / "bin" / "toytower").string(),
+                        {"--headless", "--seed", "1", "--script",
+                         (prefix() / "share" / "toytower" / "scripts" / "building-pictures.json").string(),
+                         "--screenshots", "shots", "--data-dir", "data"},
+                        {}, work);
     ASSERT_EQ(r.status, 0) << r.err;
     for (const char* shot : {"title.png", "lobby.png", "floor1.png", "lobby-end.png"})
         EXPECT_TRUE(fs::is_regular_file(work / "shots" / shot)) << shot;

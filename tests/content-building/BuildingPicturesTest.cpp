@@ -1,6 +1,7 @@
-// The headless tour in Chinese and in English writes a picture of the title, the lobby and every
-// floor; each floor's picture differs from every other floor's in more than its background, and
-// the words on the title and in the lobby change with the language.
+// The building's pictures leg (the title, the lobby, then each floor entered from the lobby, as
+// the tour first shows them) in Chinese and in English writes a picture of each; each floor's picture differs
+// from every other floor's in more than its background, and the words on the title and in the lobby change
+// with the language.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -16,12 +17,12 @@ namespace {
 const char* const kPictures[] = {"title",  "lobby",  "floor1", "floor2",
                                  "floor3", "floor4", "floor5", "floor6"};
 
-int tour(const std::filesystem::path& dir, const std::string& lang) {
-    const std::string cmd = std::string("\"") + TOYTOWER_BINARY + "\" --headless --lang " + lang +
-                            " --script \"" + (contenttest::DemoContent::root() / "tour.json").string() +
-                            "\" --screenshots \"" + (dir / lang / "shots").string() + "\" --data-dir \"" +
-                            (dir / lang / "data").string() + "\" > \"" + (dir / (lang + ".log")).string() +
-                            "\" 2>&1";
+int pictures(const std::filesystem::path& dir, const std::string& lang) {
+    const std::string cmd =
+        std::string("\"") + TOYTOWER_BINARY + "\" --headless --lang " + lang + " --script \"" +
+        (contenttest::DemoContent::root() / "scripts" / "building-pictures.json").string() +
+        "\" --screenshots \"" + (dir / lang / "shots").string() + "\" --data-dir \"" +
+        (dir / lang / "data").string() + "\" > \"" + (dir / (lang + ".log")).string() + "\" 2>&1";
     return std::system(cmd.c_str());
 }
 
@@ -58,8 +59,8 @@ double differingShare(const eng::Image& a, const eng::Image& b) {
 
 TEST(BuildingPictures, EachFloorLooksItsOwnAndTheWordsFollowTheLanguage) {
     const auto dir = testsupport::freshDir("tt-building");
-    auto zh = std::async(std::launch::async, [&] { return tour(dir, "zh"); });
-    auto en = std::async(std::launch::async, [&] { return tour(dir, "en"); });
+    auto zh = std::async(std::launch::async, [&] { return pictures(dir, "zh"); });
+    auto en = std::async(std::launch::async, [&] { return pictures(dir, "en"); });
     ASSERT_EQ(zh.get(), 0) << (dir / "zh.log");
     ASSERT_EQ(en.get(), 0) << (dir / "en.log");
 
