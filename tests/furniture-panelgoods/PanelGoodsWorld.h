@@ -4,6 +4,7 @@
 // panel goods as the panel hands them out (editor defaults, a 1 x 2 box like a character's, edge
 // scroll unless told otherwise). A finger is played as the panel item plays it: down, drag frames
 // with the goods' touch point set, up. Runs at 100 frames a second.
+#include <functional>
 #include <string>
 
 #include "engine/physics/BoxCollider.h"
@@ -37,9 +38,10 @@ public:
     // A furniture piece the child holds (the tool stays out while one is held).
     void holdAPiece();
 
+    // `prepare` adds to it before it starts.
     template <class T>
     T* goods(const std::string& name, eng::Vector3 pos, eng::GameObject* parent = nullptr,
-             bool edgeScroll = true) {
+             bool edgeScroll = true, const std::function<void(T*)>& prepare = {}) {
         eng::GameObject* object = world().create(name, parent ? parent : world_.floor());
         object->setActive(false);
         object->transform()->setPosition(pos);
@@ -49,6 +51,7 @@ public:
         if (edgeScroll) object->addComponent<tt::DragMoveCam>();
         T* g = object->addComponent<T>();
         g->Reset();
+        if (prepare) prepare(g);
         object->setActive(true);
         step();
         return g;

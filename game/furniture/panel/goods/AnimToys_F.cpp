@@ -51,7 +51,8 @@ void AnimToys_F::onDestroy() {
 }
 
 void AnimToys_F::StartLoop() {
-    // Only one loop: enabling again while the last one still plays keeps that one.
+    // Only one loop: enabling again while the last one still plays keeps that one. A loop cut by
+    // the stop of all sounds at a floor switch reads as stopped, so the return starts it anew.
     if (sourceItem.isPlaying()) return;
     sourceItem = AudioManager::Instance()->PlaySound(dragSound, true);
 }
