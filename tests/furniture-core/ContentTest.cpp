@@ -28,6 +28,7 @@
 #include "game/furniture/placement/Furniture_InGround.h"
 #include "game/furniture/placement/Furniture_OnGround.h"
 #include "game/furniture/placement/OnGroundFurniture_GroundVessel.h"
+#include "game/play/goods/Goods.h"
 #include "game/play/input/DragMoveCam.h"
 #include "game/play/vessels/Vessel.h"
 
@@ -106,6 +107,8 @@ TEST(FurnitureContent, EveryTemplateHasThePartsOfAPieceAndItsCatalogueName) {
         ASSERT_TRUE(asset);
         eng::GameObject* piece = eng::instantiate(*asset);
         ASSERT_NE(piece, nullptr);
+        // The panel's goods (its toy items) are carried goods, checked with the panel goods.
+        if (piece->getComponent<tt::Goods>()) continue;
         auto* f = piece->getComponent<tt::Furniture>();
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(f->furnitureType, *type);

@@ -3,12 +3,12 @@
 // seat and on a floor area like a scene-built character.
 #include <gtest/gtest.h>
 
-#include "CharacterWorld.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
 #include "game/play/characters/CharacterHand.h"
 #include "game/play/characters/SetClothes.h"
+#include "support/CharacterWorld.h"
 
 using namespace tt;
 using charactertest::CharacterWorld;

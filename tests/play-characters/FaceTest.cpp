@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "CharacterWorld.h"
 #include "engine/core/Engine.h"
+#include "support/CharacterWorld.h"
 
 using namespace tt;
 using charactertest::CharacterWorld;

@@ -2,12 +2,12 @@
 // title, switching them all off and on, and making what it holds untouchable.
 #include <gtest/gtest.h>
 
-#include "CharacterWorld.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/framework/shell/DontDestory.h"
 #include "game/play/characters/CharaVessel.h"
 #include "game/play/characters/CharacterHand.h"
 #include "game/play/goods/Toys.h"
+#include "support/CharacterWorld.h"
 
 using namespace tt;
 using charactertest::CharacterWorld;

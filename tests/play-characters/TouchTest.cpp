@@ -2,7 +2,6 @@
 // pull-out from the tray strip with its name voice, and the forced release when a scene loads.
 #include <gtest/gtest.h>
 
-#include "CharacterWorld.h"
 #include "engine/core/Log.h"
 #include "game/framework/audio/AudioManager.h"
 #include "game/framework/core/MyEvent.h"
@@ -10,6 +9,7 @@
 #include "game/play/characters/SetClothes.h"
 #include "game/play/input/DragMoveCam.h"
 #include "game/play/input/TouchFrame.h"
+#include "support/CharacterWorld.h"
 
 using namespace tt;
 using charactertest::CharacterWorld;
