@@ -32,8 +32,9 @@ namespace {
 constexpr double kPlayerAdvertSeconds = 5.0;
 constexpr double kHeadlessAdvertSeconds = 1.5;
 
-// A script that never ends stops here (ten minutes of frames at 60 per second).
-constexpr long kScriptFrameCap = 36000;
+// A script that never ends stops here (thirty minutes of frames at 60 per second): well past the
+// whole headless tour, which runs about ten minutes of game time and grows with each leg.
+constexpr long kScriptFrameCap = 30L * 60 * 60;
 
 std::string safeFileName(const std::string& name) {
     std::string out;
