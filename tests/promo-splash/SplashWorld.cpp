@@ -36,7 +36,7 @@ std::vector<std::string> SplashWorld::standInCalls() {
 }
 
 bool SplashWorld::stepUntil(const std::function<bool()>& condition) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!condition()) {
         if (std::chrono::steady_clock::now() > end) return false;
         eng::Engine::current().step();

@@ -53,7 +53,7 @@ protected:
     // What the app asked of the extension stand-in of the native bridge.
     static std::vector<std::string> standInCalls();
     // Steps frames (a millisecond apart) until `condition` holds, for answers that come from the
-    // extension's own thread; false after three seconds of real time.
+    // extension's own thread; false after ten seconds of real time.
     static bool stepUntil(const std::function<bool()>& condition);
     float soundVolume();
     float musicVolume();
