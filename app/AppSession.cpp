@@ -24,6 +24,7 @@
 #include "engine/services/UrlOpener.h"
 #include "game/framework/shell/DontDestory.h"
 #include "game/promo/ads/AdvertService.h"
+#include "game/promo/ads/SplashAdsSetting.h"
 #include "game/promo/crosspromo/PromoHosts.h"
 
 namespace app {
@@ -77,6 +78,7 @@ AppSession::AppSession(Options options, std::unique_ptr<eng::Clock> clock) : opt
     engine_->service<eng::PlaceholderAdvertView>().attach(
         adverts, options_.headless ? kHeadlessAdvertSeconds : kPlayerAdvertSeconds, options_.headless);
     engine_->service<eng::PlaceholderAdvertView>().setChinese(tt::DontDestory::Iszh());
+    if (options_.splashAds) engine_->service<tt::SplashAdsSetting>().TurnOnForThisRun();
     // With no advert of a format filled, the app's own fallbacks (the built-in advert) show.
     const std::pair<const char*, eng::AdFormat> formats[] = {
         {"interstitial", eng::AdFormat::Interstitial},

@@ -72,6 +72,8 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
             o.stats = true;
         } else if (arg == "--promo-demo") {
             o.promoDemo = true;
+        } else if (arg == "--splash-ads") {
+            o.splashAds = true;
         } else if (arg == "--promo-port") {
             if (!take(v)) return std::nullopt;
             int port = 0;
@@ -188,6 +190,8 @@ std::string Options::helpText() {
            "  --promo-demo         serve the promotion pages from the app's own demo server on\n"
            "                       127.0.0.1 (content/Promo) instead of the maker's servers\n"
            "  --promo-port N       the demo server's port (default 47831)\n"
+           "  --splash-ads         the splash and app-open adverts for this run, whatever the\n"
+           "                       build's Config/Build.json says\n"
            "  --seed N             seed of the random numbers, for repeatable runs\n"
            "  --no-fill FORMAT     the advert stand-in fills no advert of FORMAT (interstitial,\n"
            "                       rewarded, rewarded-interstitial, banner or all; repeatable)\n"

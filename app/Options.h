@@ -25,6 +25,7 @@ struct Options {
     bool actAsPhone = false;       // --act-as-phone: the phone code paths, served by the stand-ins
     bool stats = false;            // --stats: frame time figures printed at exit
     bool promoDemo = false;        // --promo-demo: the promotion hosts point at the demo server
+    bool splashAds = false;        // --splash-ads: the splash and app-open adverts, for this run
     std::optional<int> promoPort;  // --promo-port
     bool help = false;
     bool version = false;

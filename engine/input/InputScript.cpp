@@ -1,5 +1,6 @@
 #include "engine/input/InputScript.h"
 
+#include "engine/core/AppFocus.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -89,6 +90,10 @@ bool InputScript::parseStep(const nlohmann::json& j, Step& s, std::string& error
     };
     if (key == "wait") {
         s.kind = Kind::Wait;
+        return number(0, kMaxStepSeconds, s.seconds);
+    }
+    if (key == "background") {
+        s.kind = Kind::Background;
         return number(0, kMaxStepSeconds, s.seconds);
     }
     if (key == "waitFrames") {
@@ -201,7 +206,8 @@ const Camera* InputScript::cameraSeeing(const GameObject& object, const Vector3&
 }
 
 void InputScript::fail(const std::string& reason) {
-    static constexpr const char* kKinds[] = {"wait", "waitFrames", "tap", "drag", "key", "screenshot", "log"};
+    static constexpr const char* kKinds[] = {"wait", "waitFrames", "tap", "drag",
+                                             "key",  "screenshot", "log", "background"};
     const std::string step =
         "step " + std::to_string(index_ + 1) + " (" + kKinds[static_cast<int>(steps_[index_].kind)] + ")";
     Log::error("input script '" + name_ + "', " + step + ": " + reason + "; step skipped");
@@ -262,6 +268,13 @@ bool InputScript::run(Engine& engine, Step& s) {
             return s.seconds <= 0 || (frame > 0 && now - stepStart_ + 1e-9 >= s.seconds);
         case Kind::WaitFrames:
             return frame >= s.frames;
+        case Kind::Background: {
+            AppFocus& focus = engine.service<AppFocus>();
+            if (frame == 0) focus.setBackground(true);
+            if (frame == 0 || now - stepStart_ + 1e-9 < s.seconds) return false;
+            focus.setBackground(false);
+            return true;
+        }
         case Kind::Key:
             if (frame == 0) {
                 in.keyDown(s.key);

@@ -10,6 +10,8 @@
 //   {"key": "Escape"}            pressed for one frame
 //   {"screenshot": "name"}       calls the screenshot handler
 //   {"log": "text"}
+//   {"background": seconds}      the app goes to the background for that long (unscaled time)
+//                                and comes back, as a phone's home button and return do
 // Screen points are pixels from the bottom-left. A named object is aimed at (the centre of its
 // collider bounds, else its position) through the highest-depth camera drawing to the screen that
 // sees it, else the main camera; UI elements under a screen overlay canvas are aimed at their
@@ -59,7 +61,7 @@ public:
     static const Camera* cameraSeeing(const GameObject& object, const Vector3& world);
 
 private:
-    enum class Kind { Wait, WaitFrames, Tap, Drag, Key, Screenshot, Log };
+    enum class Kind { Wait, WaitFrames, Tap, Drag, Key, Screenshot, Log, Background };
     struct Target {
         std::optional<Vector2> point;
         std::string path;

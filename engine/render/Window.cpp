@@ -1,5 +1,6 @@
 #include "engine/render/Window.h"
 
+#include "engine/core/AppFocus.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
@@ -107,6 +108,39 @@ void Window::setFullscreen(bool fullscreen) {
     updateScreenSize();
 }
 
+namespace {
+
+// A minimised or hidden window and the platform's background events send the app to the
+// background; focus going to another window alone does not.
+void tellAppFocus(const SDL_Event& e) {
+    AppFocus& focus = Engine::current().service<AppFocus>();
+    if (e.type == SDL_APP_WILLENTERBACKGROUND || e.type == SDL_APP_DIDENTERBACKGROUND)
+        focus.setBackground(true);
+    if (e.type == SDL_APP_WILLENTERFOREGROUND || e.type == SDL_APP_DIDENTERFOREGROUND)
+        focus.setBackground(false);
+    if (e.type != SDL_WINDOWEVENT) return;
+    switch (e.window.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            focus.setBackground(true);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+            focus.setBackground(false);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            focus.setFocused(false);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            focus.setFocused(true);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
 void Window::pumpEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -116,8 +150,10 @@ void Window::pumpEvents() {
             updateScreenSize();
         if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat)
             setFullscreen(!fullscreen_);
-        if (Engine::exists())
+        if (Engine::exists()) {
             if (auto* events = Engine::current().findService<WindowEvents>()) events->dispatch(e);
+            tellAppFocus(e);
+        }
     }
 }
 

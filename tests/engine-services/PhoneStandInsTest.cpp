@@ -162,13 +162,18 @@ TEST_F(JavaBridgeTest, UnknownClassesMethodsAndBadArgumentsFailAsBridgeCallsFail
 
 TEST_F(JavaBridgeTest, AdvertExtensionRaisesItsCallbacks) {
     auto ext = bridge.standIn<AdmobExtStandIn>("com.lumoworld.kelvo.admobext.AdmobExt");
-    ext->setScript(AdmobExtScript{10ms, false, 10ms, 10ms});
+    ext->setScript(AdmobExtScript{10ms, false, true, 10ms, 10ms});
     JavaObject adExt = JavaObject::create("com.lumoworld.kelvo.admobext.AdmobExt", {});
     auto client = std::make_shared<RecordingProxy>("com.lumoworld.kelvo.admobext.AdmobExt$IAdsClient", queue);
     adExt.callAs("init", bridge.currentActivity(), client);
     adExt.callAs("initSplash", "splash-unit");
     adExt.callAs("showSplash", 6.0f);
     adExt.callAs("cacheOpenAds", "open-unit", 1);
+    // Its timings run on the game's clock: nothing is due before it is told the time.
+    ext->tick(0.005);
+    ASSERT_TRUE(ext->showing() && ext->showing()->splash) << "the splash is up";
+    ext->tick(1.0);
+    EXPECT_FALSE(ext->showing());
     ASSERT_TRUE(test::pumpUntil(queue, [&] { return client->calls.size() >= 2; }));
     EXPECT_FALSE(adExt.callAs<bool>("isFromBackground"));
     ext->setAppInBackground(true);
@@ -176,6 +181,9 @@ TEST_F(JavaBridgeTest, AdvertExtensionRaisesItsCallbacks) {
     ext->setAppInBackground(false);
     EXPECT_TRUE(adExt.callAs<bool>("isFromBackground"));
     adExt.callAs("showOpenAd");
+    ext->tick(1.0);
+    ASSERT_TRUE(ext->showing() && !ext->showing()->splash) << "the app-open advert is up";
+    ext->tick(2.0);
     ASSERT_TRUE(test::pumpUntil(queue, [&] { return client->calls.size() >= 4; }));
     EXPECT_EQ(std::vector<std::string>(client->calls.begin(), client->calls.begin() + 4),
               (std::vector<std::string>{"OnSplashComplete", "OnOpenAdLoaded", "OnOpenAdShowed",

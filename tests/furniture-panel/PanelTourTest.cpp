@@ -1,5 +1,6 @@
 // The built program on the shipped content: the decoration panel's leg of the tour from a fresh
-// data folder, checked by the stored record, the log and the named objects beside the screenshots.
+// data folder, then a second run of the program on the same folder, checked by the stored record,
+// the log and the named objects beside the screenshots.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -47,17 +48,30 @@ bool placed(const std::vector<std::string>& paths, const std::string& member) {
     });
 }
 
-TEST(PanelTour, TheFloor1LegFurnishesTheRoomFromThePanelAndFloor4BringsNoPrompt) {
-    const fs::path dir = testsupport::freshDir("tt-panel-tour");
-    const fs::path shots = dir / "shots";
-    const fs::path logFile = dir / "leg.log";
+struct LegRun {
+    int status = -1;
+    std::string log;
+};
+
+// One run of the built program on `script`, its screenshots in `dir`/`shots`, its data in `dir`/data.
+LegRun runLeg(const fs::path& dir, const std::string& script, const std::string& shots) {
+    const fs::path logFile = dir / (shots + ".log");
     const std::string command =
         std::string("\"") + TOYTOWER_BINARY + "\" --headless --scene Main --script \"" +
-        TOYTOWER_CONTENT_DIR + "/scripts/floor1-panel.json\" --screenshots \"" + shots.string() +
+        TOYTOWER_CONTENT_DIR + "/scripts/" + script + "\" --screenshots \"" + (dir / shots).string() +
         "\" --data-dir \"" + (dir / "data").string() + "\" --log > \"" + logFile.string() + "\" 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << eng::Files::read(logFile).value_or("");
-    const std::string log = eng::Files::read(logFile).value_or("");
-    auto on = [&](const std::string& shot) { return objectsOn(shots / (shot + ".objects.json")); };
+    LegRun run;
+    run.status = std::system(command.c_str());
+    run.log = eng::Files::read(logFile).value_or("");
+    return run;
+}
+
+TEST(PanelTour, TheFloor1LegFurnishesTheRoomFromThePanelFloor4BringsNoPromptAndARestartKeepsIt) {
+    const fs::path dir = testsupport::freshDir("tt-panel-tour");
+    const LegRun first = runLeg(dir, "floor1-panel.json", "first");
+    ASSERT_EQ(first.status, 0) << first.log;
+    const std::string& log = first.log;
+    auto on = [&](const std::string& shot) { return objectsOn(dir / "first" / (shot + ".objects.json")); };
 
     const auto open = on("floor1-panel-open");
     EXPECT_FALSE(has(open, "Floor1/CharaFloor_Front/mao")) << "the characters vanish while editing";
@@ -80,8 +94,13 @@ TEST(PanelTour, TheFloor1LegFurnishesTheRoomFromThePanelAndFloor4BringsNoPrompt)
     EXPECT_FALSE(hasPrefix(on("floor4-panel-no-prompt"), "Overlay/Game/WatchAdHintPanel/panel"));
     EXPECT_EQ(log.find("WatchAdHintPanel: a prompt"), std::string::npos);
 
-    // What the closing saved comes back with the floor.
-    const auto after = on("floor1-panel-after-restart");
+    // What the closing saved comes back with the floor in a second run of the program.
+    const LegRun second = runLeg(dir, "floor1-panel-restart.json", "second");
+    ASSERT_EQ(second.status, 0) << second.log;
+    EXPECT_EQ(second.log.find("step skipped"), std::string::npos) << second.log;
+    const auto after = objectsOn(dir / "second" / "floor1-panel-after-restart.objects.json");
+    EXPECT_FALSE(fs::exists(dir / "first" / "floor1-panel-after-restart.objects.json"))
+        << "the first run ends before the restart";
     for (const char* member : {"bedroom_ins_01", "decorate_ins_01", "decorate_ins_02", "electrical_ins_01"})
         EXPECT_TRUE(placed(after, member)) << member;
     eng::SettingsStore store(dir / "data" / eng::SettingsStore::kFileName);

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Event.h"
 #include "engine/platform/JavaBridge.h"
 
 namespace tt {
@@ -20,6 +21,7 @@ public:
 
 private:
     std::unique_ptr<eng::JavaBridge> bridge_;
+    eng::Subscription backgroundWatch_;
 };
 
 }  // namespace tt

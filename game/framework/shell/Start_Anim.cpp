@@ -15,6 +15,8 @@
 #include "game/promo/ads/AdMobInterstitialAds.h"
 #include "game/promo/ads/AdMobRewardedAds.h"
 #include "game/promo/ads/AdMobRewardedInterstitialAds.h"
+#include "game/promo/ads/AdMobSplashOpenAds.h"
+#include "game/promo/ads/SplashAdsSetting.h"
 #include "game/promo/crosspromo/CPManager.h"
 #include "game/promo/crosspromo/CPNSData.h"
 #include "game/promo/crosspromo/LoadingCpManager.h"
@@ -66,6 +68,13 @@ void Start_Anim::start() {
 }
 
 void Start_Anim::StartUpContinuation() {
+    if (SplashAdsSetting::On())
+        AdMobSplashOpenAds::Instance()->InitAndSplashAds(&Start_Anim::StartUpSteps);
+    else
+        StartUpSteps();
+}
+
+void Start_Anim::StartUpSteps() {
     MyFlurry::Instance()->InitFirebase();
     AdMobInterstitialAds::Instance()->adsCount = 2;
     AdMobRewardedAds::InitRewardAds(2);

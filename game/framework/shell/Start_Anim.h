@@ -53,8 +53,10 @@ public:
     static void reflect(eng::FieldTable<Start_Anim>& t);
 
 private:
-    // The start-up that the user centre runs once its privacy step is agreed.
+    // The start-up that the user centre runs once its privacy step is agreed. With splash adverts
+    // on it begins with the splash, and its steps (the logo among them) follow the splash.
     static void StartUpContinuation();
+    static void StartUpSteps();
     void OnStartButton();
     void OnWingsGrown();
     eng::Camera* ownCamera() const;
