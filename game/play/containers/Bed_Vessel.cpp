@@ -76,12 +76,16 @@ void Bed_Vessel::Sleep(Character& chara) {
     ShowParticles(true);
     chara.ChangeFace(CharacterFace::shuijiao);
     chara.SetBodyVesselCanUse(false);
+    eng::Log::info("Bed_Vessel '" + gameObject()->path() + "': '" + chara.gameObject()->name() +
+                   "' asleep, its slots off");
 }
 
 void Bed_Vessel::Wake(Character& chara) {
     ShowParticles(false);
     chara.ChangeFace(CharacterFace::moren);
     chara.SetBodyVesselCanUse(true);
+    eng::Log::info("Bed_Vessel '" + gameObject()->path() + "': '" + chara.gameObject()->name() +
+                   "' awake, its slots on");
 }
 
 void Bed_Vessel::BackBan(Character* chara) {
@@ -98,6 +102,7 @@ void Bed_Vessel::QuiltClick() {
     isOpened = !isOpened;
     MyCollButton* button = myCollButton.get();
     if (button) button->canClick = false;
+    eng::Log::info("Bed_Vessel '" + gameObject()->path() + "': quilt " + (isOpened ? "opening" : "closing"));
     eng::Handle<MyCollButton> unlock(button);
     eng::Tweens::scale(q, isOpened ? openScale : eng::Vector3(1, 1, 1), kQuiltSeconds).onComplete([unlock] {
         if (unlock) unlock->canClick = true;

@@ -5,6 +5,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
@@ -83,6 +84,8 @@ void WaterVessel::DrawUnderWater(eng::GameObject* item, float line) const {
         if (const auto& sprite = r->sprite()) block.setTexture("_MainTex", sprite->texture());
         r->setPropertyBlock(block);
     }
+    eng::Log::info("WaterVessel '" + gameObject()->path() + "': '" + item->name() + "' under the water line at y " +
+                   std::to_string(line));
 }
 
 void WaterVessel::BackBan(Character* chara) {
@@ -90,6 +93,8 @@ void WaterVessel::BackBan(Character* chara) {
     const std::shared_ptr<eng::Material>& plain = SpriteDefaultMat();
     for (eng::SpriteRenderer* r : chara->gameObject()->getComponentsInChildren<eng::SpriteRenderer>(true))
         r->setMaterial(plain);
+    eng::Log::info("WaterVessel '" + gameObject()->path() + "': '" + chara->gameObject()->name() +
+                   "' leaves for the tray, drawn plain");
 }
 
 void WaterVessel::BackScene(Character* chara) {
