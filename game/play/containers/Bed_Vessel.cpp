@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/services/EnumNames.h"
 #include "engine/tween/Tweens.h"
 #include "game/framework/core/FindHelper.h"
 #include "game/play/characters/Character.h"
@@ -77,7 +78,8 @@ void Bed_Vessel::Sleep(Character& chara) {
     chara.ChangeFace(CharacterFace::shuijiao);
     chara.SetBodyVesselCanUse(false);
     eng::Log::info("Bed_Vessel '" + gameObject()->path() + "': '" + chara.gameObject()->name() +
-                   "' asleep, its slots off");
+                   "' asleep (face " +
+                   std::string(eng::enumName(chara.GetNowFace()).value_or("?")) + "), its slots off");
 }
 
 void Bed_Vessel::Wake(Character& chara) {
@@ -85,7 +87,8 @@ void Bed_Vessel::Wake(Character& chara) {
     chara.ChangeFace(CharacterFace::moren);
     chara.SetBodyVesselCanUse(true);
     eng::Log::info("Bed_Vessel '" + gameObject()->path() + "': '" + chara.gameObject()->name() +
-                   "' awake, its slots on");
+                   "' awake (face " +
+                   std::string(eng::enumName(chara.GetNowFace()).value_or("?")) + "), its slots on");
 }
 
 void Bed_Vessel::BackBan(Character* chara) {
