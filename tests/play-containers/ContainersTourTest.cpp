@@ -81,13 +81,15 @@ TEST(ContainersTour, TheDuckAndHouziSinkInThePondAndHouziComesBackMasked) {
     EXPECT_TRUE(r.shows("sea-pond", "Floor3/SeaPond/Pond/Toy_Duck"));
     EXPECT_TRUE(r.shows("sea-pond", "Floor3/SeaPond/Pond/houzi"));
     // The pond's surface is its outline, 0.15 above the pond at y -3.75.
-    EXPECT_NE(r.find(std::string(kPond) + "'Toy_Duck' under the water line at y -3.600000"), std::string::npos)
+    EXPECT_NE(r.find(std::string(kPond) + "'Toy_Duck' under the water line at y -3.600000"),
+              std::string::npos)
         << r.log;
     const std::size_t first = r.find(std::string(kPond) + "'houzi' under the water line at y -3.600000");
     ASSERT_NE(first, std::string::npos) << r.log;
     const std::size_t away = r.find(std::string(kPond) + "'houzi' leaves for the tray, drawn plain", first);
     ASSERT_NE(away, std::string::npos) << "leaving the room takes its mask off";
-    EXPECT_NE(r.find(std::string(kPond) + "'houzi' under the water line at y -3.600000", away), std::string::npos)
+    EXPECT_NE(r.find(std::string(kPond) + "'houzi' under the water line at y -3.600000", away),
+              std::string::npos)
         << "back from the tray, the line is drawn again 0.8 above its feet";
     EXPECT_TRUE(r.shows("sea-pond-after-return", "Floor3/SeaPond/Pond/houzi"));
 }

@@ -32,7 +32,8 @@ inline json container(const std::string& name, eng::Vector3 pos, json component,
 }
 
 // A carried item with a sprite and a box collider of `size`; `type` is "Toys" or "Food".
-inline json item(const std::string& name, eng::Vector3 pos, eng::Vector2 size, const std::string& type = "Toys") {
+inline json item(const std::string& name, eng::Vector3 pos, eng::Vector2 size,
+                 const std::string& type = "Toys") {
     return {{"name", name},
             {"position", {pos.x, pos.y, pos.z}},
             {"components",

@@ -18,9 +18,10 @@ namespace {
 
 TrayWorld grillWorld() {
     return TrayWorld({}, [](json& d) {
-        json grill = container("Grill", {3, -2, 0},
-                               {{"type", "BarbecueVessel"}, {"pointCount", 2}, {"soundType", "fire"}, {"putInEase", 1}},
-                               {3, 0.5f}, {at("P0", {-1.5f, 0, 0}), at("P1", {1.5f, 0, 0})});
+        json grill = container(
+            "Grill", {3, -2, 0},
+            {{"type", "BarbecueVessel"}, {"pointCount", 2}, {"soundType", "fire"}, {"putInEase", 1}},
+            {3, 0.5f}, {at("P0", {-1.5f, 0, 0}), at("P1", {1.5f, 0, 0})});
         TrayWorld::addTo(d, SceneNameType::Floor1, grill);
         TrayWorld::addTo(d, SceneNameType::Floor1, item("Meat", {-8, 0, 0}, {0.6f, 0.4f}, "Food"));
         TrayWorld::addTo(d, SceneNameType::Floor1, item("Fish", {-6, 0, 0}, {0.8f, 0.4f}, "Food"));
@@ -53,7 +54,8 @@ struct Grill {
 std::vector<eng::GameObject*> smokesOn(Food* f) {
     std::vector<eng::GameObject*> out;
     for (int i = 0; i < f->transform()->childCount(); ++i)
-        if (eng::GameObject* c = f->transform()->child(i)->gameObject(); c->name() == BarbecueVessel::SmokeCopyName())
+        if (eng::GameObject* c = f->transform()->child(i)->gameObject();
+            c->name() == BarbecueVessel::SmokeCopyName())
             out.push_back(c);
     return out;
 }

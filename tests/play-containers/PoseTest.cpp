@@ -41,8 +41,10 @@ TrayWorld poseWorld() {
                                   {"moveUpTf", "Floor1/Scanner/Arm"},
                                   {"moveUpTflocalY", 2.0}},
                                  {2, 0.5f},
-                                 {at("P0", {-1, 0, 0}), at("P1", {1, 0, 0}),
-                                  {{"name", "Light"}, {"active", false}}, at("Arm", {0, 0.5f, 0})});
+                                 {at("P0", {-1, 0, 0}),
+                                  at("P1", {1, 0, 0}),
+                                  {{"name", "Light"}, {"active", false}},
+                                  at("Arm", {0, 0.5f, 0})});
         for (json o : {stand, rope, scanner}) TrayWorld::addTo(d, SceneNameType::Floor1, o);
         TrayWorld::addTo(d, SceneNameType::Floor1, item("Cube", {-8, 0, 0}, {0.6f, 0.6f}));
         TrayWorld::addTo(d, SceneNameType::Floor1, item("Cone", {-7, 0, 0}, {0.6f, 0.6f}));
@@ -72,9 +74,9 @@ TEST(Stand, GivesItsItemThePoseOfItsFirstChildInAFifthOfASecond) {
 
 struct Hang {
     const char* name;
-    float x, y;       // local drop point on the rope
+    float x, y;  // local drop point on the rope
     float hangX, hangY, tilt;
-    bool leftArm;     // the arm raised: the left one (to -80) or the right one (to +80)
+    bool leftArm;  // the arm raised: the left one (to -80) or the right one (to +80)
 };
 
 class RopeHang : public ::testing::TestWithParam<Hang> {};
@@ -100,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(Sides, RopeHang,
                          ::testing::Values(Hang{"RightWithin", 0.5f, 1.0f, 0.15f, 1.0f, -22.0f, true},
                                            Hang{"RightAboveTheTop", 0.0f, 3.0f, 0.15f, 2.0f, -22.0f, true},
                                            Hang{"LeftWithin", -0.5f, 0.5f, -0.15f, 0.5f, 22.0f, false},
-                                           Hang{"LeftBelowTheBottom", -0.3f, -2.0f, -0.15f, -1.0f, 22.0f, false}),
+                                           Hang{"LeftBelowTheBottom", -0.3f, -2.0f, -0.15f, -1.0f, 22.0f,
+                                                false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Rope, OtherGoodsRestOnTheOutlineWithoutATilt) {

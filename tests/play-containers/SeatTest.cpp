@@ -68,7 +68,9 @@ bool slotsOff(Character* c) {
 struct Sleeper {
     TrayWorld& w;
     Character* c = w.chara("xiongmao");
-    Bed_Vessel* bedNamed(const std::string& name) { return w.find("Floor1/" + name)->getComponent<Bed_Vessel>(); }
+    Bed_Vessel* bedNamed(const std::string& name) {
+        return w.find("Floor1/" + name)->getComponent<Bed_Vessel>();
+    }
     void putTo(Vessel* v) {
         c->transform()->setPosition(v->transform()->position() + eng::Vector3(0, 0.5f, 0));
         v->InVessel(c);
@@ -147,7 +149,8 @@ TEST(Bed, WithAWholeOutlineOrForOtherGoodsItPlacesOnTheOutline) {
     const eng::Vector3 end = bench->InVesselEndPos(s.c, dropAt);
     bench->InVessel(s.c, dropAt);
     w.step(frames(1.5));
-    EXPECT_NEAR(s.c->transform()->localPosition().y, end.y, kEps) << "it lands instead of hanging where dropped";
+    EXPECT_NEAR(s.c->transform()->localPosition().y, end.y, kEps)
+        << "it lands instead of hanging where dropped";
 
     Bed_Vessel* b = s.bedNamed("Bed");
     auto* cube = w.find("Floor1/Cube")->getComponent<Toys>();

@@ -25,8 +25,9 @@ const eng::Vector3 kPondAt{2, -1, 0};
 const eng::Color kBlue{0.2f, 0.5f, 1.0f, 1.0f};
 
 json pond(int maxCount = -1) {
-    json water = {{"type", "WaterVessel"}, {"pointCount", 2}, {"maskColor", {kBlue.r, kBlue.g, kBlue.b, kBlue.a}},
-                  {"blendAlpha", 0.4}, {"maxCount", maxCount}, {"howDoWenSetFull", "noMove"}};
+    json water = {
+        {"type", "WaterVessel"}, {"pointCount", 2},      {"maskColor", {kBlue.r, kBlue.g, kBlue.b, kBlue.a}},
+        {"blendAlpha", 0.4},     {"maxCount", maxCount}, {"howDoWenSetFull", "noMove"}};
     return container("Pond", kPondAt, water, {5, 1}, {at("P0", {-2.5f, 0, 0}), at("P1", {2.5f, 0, 0})});
 }
 
@@ -80,10 +81,10 @@ int frames(double seconds) {
 
 struct Drop {
     const char* name;
-    float fall;        // height above the resting point it is dropped from
-    float ySeconds;    // the slide's y time
-    float depth;       // how deep it sinks
-    float bob;         // how far it bobs up (0: it stands still)
+    float fall;      // height above the resting point it is dropped from
+    float ySeconds;  // the slide's y time
+    float depth;     // how deep it sinks
+    float bob;       // how far it bobs up (0: it stands still)
 };
 
 class WaterDrop : public ::testing::TestWithParam<Drop> {};
@@ -153,14 +154,16 @@ TEST_P(LeavingWater, GivesThePlainMaterialBack) {
     g->transform()->setPosition(kPondAt + eng::Vector3(0, 0.5f, 0));
     water->InVessel(g);
     w.seconds(1.0);
-    ASSERT_EQ(g->gameObject()->getComponentInChildren<eng::SpriteRenderer>(true)->material(), WaterVessel::WaterMat());
+    ASSERT_EQ(g->gameObject()->getComponentInChildren<eng::SpriteRenderer>(true)->material(),
+              WaterVessel::WaterMat());
     GetParam().how(w, water, g);
     w.step();
     expectPlain(g);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, LeavingWater,
-                         ::testing::Values(Leave{"PickUp", "Duck", pickUp}, Leave{"PushedOut", "Duck", pushOut},
+                         ::testing::Values(Leave{"PickUp", "Duck", pickUp},
+                                           Leave{"PushedOut", "Duck", pushOut},
                                            Leave{"BackBan", "houzi", packed}),
                          [](const auto& info) { return std::string(info.param.name); });
 

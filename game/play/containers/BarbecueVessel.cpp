@@ -67,7 +67,8 @@ void BarbecueVessel::PutSmokeOn(Goods* item) {
     // The template's own timer would take it away after a second; here it stays until the food
     // respawns.
     if (Effect* timed = smoke->getComponent<Effect>()) timed->StopTimer();
-    eng::Log::info("BarbecueVessel '" + gameObject()->path() + "': hot smoke on '" + item->gameObject()->name() + "'");
+    eng::Log::info("BarbecueVessel '" + gameObject()->path() + "': hot smoke on '" +
+                   item->gameObject()->name() + "'");
     auto* food = static_cast<Food*>(item);
     eng::Handle<eng::GameObject> smokeHandle(smoke);
     eng::Handle<Food> owner(food);

@@ -78,8 +78,8 @@ void Bed_Vessel::Sleep(Character& chara) {
     chara.ChangeFace(CharacterFace::shuijiao);
     chara.SetBodyVesselCanUse(false);
     eng::Log::info("Bed_Vessel '" + gameObject()->path() + "': '" + chara.gameObject()->name() +
-                   "' asleep (face " +
-                   std::string(eng::enumName(chara.GetNowFace()).value_or("?")) + "), its slots off");
+                   "' asleep (face " + std::string(eng::enumName(chara.GetNowFace()).value_or("?")) +
+                   "), its slots off");
 }
 
 void Bed_Vessel::Wake(Character& chara) {
@@ -87,8 +87,8 @@ void Bed_Vessel::Wake(Character& chara) {
     chara.ChangeFace(CharacterFace::moren);
     chara.SetBodyVesselCanUse(true);
     eng::Log::info("Bed_Vessel '" + gameObject()->path() + "': '" + chara.gameObject()->name() +
-                   "' awake (face " +
-                   std::string(eng::enumName(chara.GetNowFace()).value_or("?")) + "), its slots on");
+                   "' awake (face " + std::string(eng::enumName(chara.GetNowFace()).value_or("?")) +
+                   "), its slots on");
 }
 
 void Bed_Vessel::BackBan(Character* chara) {

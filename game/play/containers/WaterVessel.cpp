@@ -84,8 +84,8 @@ void WaterVessel::DrawUnderWater(eng::GameObject* item, float line) const {
         if (const auto& sprite = r->sprite()) block.setTexture("_MainTex", sprite->texture());
         r->setPropertyBlock(block);
     }
-    eng::Log::info("WaterVessel '" + gameObject()->path() + "': '" + item->name() + "' under the water line at y " +
-                   std::to_string(line));
+    eng::Log::info("WaterVessel '" + gameObject()->path() + "': '" + item->name() +
+                   "' under the water line at y " + std::to_string(line));
 }
 
 void WaterVessel::BackBan(Character* chara) {
