@@ -12,6 +12,7 @@
 #include "game/play/containers/Vessel_PRS.h"
 #include "game/play/containers/Vessel_Rope.h"
 #include "game/play/containers/Vessel_SaoMiao.h"
+#include "game/play/goods/HitSth.h"
 #include "game/play/goods/Toys.h"
 
 using namespace tt;
@@ -105,6 +106,26 @@ INSTANTIATE_TEST_SUITE_P(Sides, RopeHang,
                                            Hang{"LeftBelowTheBottom", -0.3f, -2.0f, -0.15f, -1.0f, 22.0f,
                                                 false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Rope, TheHandsRuleLeavesTheArmThatHoldsTheRope) {
+    TrayWorld w = poseWorld();
+    auto* rope = w.find("Floor1/Rope")->getComponent<Vessel_Rope>();
+    Character* niao = w.chara("niao");
+    niao->transform()->setPosition(kRopeAt + eng::Vector3(-0.5f, 1, 0));
+    rope->InVessel(niao);
+    w.step(frames(rope->duration) + 1);
+    ASSERT_NEAR(localZ(niao->rArm_Hand->transform()), 80.0f, 0.05f);
+    // A toy carried about elsewhere: each drag frame the hands' rule lowers raised empty arms.
+    Goods* cube = goodsNamed(w, "Cube");
+    cube->transform()->setPosition({-12, 2, 0});
+    for (int i = 0; i < 20; ++i) {
+        eng::Handle<eng::Transform> hand;
+        HitSth::Instance()->_HitHand_OnDrag(cube->this_Coll(), hand);
+        w.step();
+    }
+    EXPECT_NEAR(localZ(niao->rArm_Hand->transform()), 80.0f, 0.05f)
+        << "an arm at the rope's angle is not lowered";
+}
 
 TEST(Rope, OtherGoodsRestOnTheOutlineWithoutATilt) {
     TrayWorld w = poseWorld();
