@@ -22,6 +22,11 @@ void Effect::onEnable() {
         this, [this] { finish(); }, delayTime));
 }
 
+void Effect::StopTimer() {
+    CoroutineUtils::StopCorounine_z(hide_Coro);
+    hide_Coro = {};
+}
+
 void Effect::finish() {
     switch (destroyType) {
         case DestroyType::gameobjectPoolCollect:

@@ -19,6 +19,9 @@ public:
     float delayTime = 1;
 
     void onEnable() override;
+    // Cancels the pending finish: the effect stays until whoever placed it takes it away (the next
+    // enable starts the wait again).
+    void StopTimer();
 
 private:
     // Serialised fields (public: the registry detects them through a concept).

@@ -14,6 +14,8 @@
 #include "game/play/goods/HitSth.h"
 #include "game/play/goods/IDropTarget.h"
 #include "game/play/goods/IFloorLine.h"
+#include "game/play/goods/IWaterVessel.h"
+#include "game/play/goods/WaterMaterials.h"
 
 namespace tt {
 namespace {
@@ -82,6 +84,16 @@ void Goods::start() {
     goodsSubscriptions_ += OnInTrash.subscribe([this] { RebuildAndInVessel(); });
     goodsSubscriptions_ += MyOnTouchDown.subscribe([this] { MouseDown(); });
     goodsSubscriptions_ += MyOnTouchUp.subscribe([this] { MouseUp(); });
+    onOutVessel.addListener([this](const eng::Handle<Vessel>&) { LeaveWater(); });
+}
+
+void Goods::LeaveWater() {
+    const eng::GameObject* parent = gameObject()->parent();
+    if (!parent || !parent->getComponentInParent<IWaterVessel>(true)) return;
+    if (!eng::Engine::current().findService<WaterMaterials>()) return;  // no water was ever drawn
+    WaterMaterials& mats = WaterMaterials::Of();
+    for (eng::SpriteRenderer* r : gameObject()->getComponentsInChildren<eng::SpriteRenderer>(true))
+        if (r->material() == mats.WaterMat()) r->setMaterial(mats.SpriteDefaultMat());
 }
 
 IDropTarget* Goods::FindParentVessel() const {

@@ -102,6 +102,8 @@ protected:
 
 private:
     eng::Task FallDownAfter(float timer);
+    // Leaving a water container: renderers on the water material go back to the plain one.
+    void LeaveWater();
     eng::SubscriptionBag goodsSubscriptions_;
     bool homeRecorded_ = false;
 };

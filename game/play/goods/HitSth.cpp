@@ -374,4 +374,48 @@ bool HitSth::_HitWing(eng::Collider* coll) {
     return search && search->HitWing(coll);
 }
 
+void HitSth::_HitTrash(eng::Transform* trash, eng::GameObject* obj, float /*scale*/, bool /*flag*/,
+                       CallBack<> callBack) {
+    if (!trash || !obj) return;
+    Goods* goods = obj->getComponent<Goods>();
+    eng::Transform* tf = obj->transform();
+    if (trash->childCount() > 0) {
+        const eng::Vector3 mouth = trash->child(0)->position();
+        eng::Tween moveY = eng::Tweens::moveY(tf, mouth.y, 0.5f);
+        eng::Tween moveX = eng::Tweens::moveX(tf, mouth.x, 0.3f);
+        if (goods) {
+            goods->moveY_Tween.kill();
+            goods->moveX_Tween.kill();
+            goods->moveY_Tween = moveY;
+            goods->moveX_Tween = moveX;
+        }
+    } else {
+        eng::Log::error("Bin '" + trash->gameObject()->name() + "': no child 0 to swallow items at");
+    }
+    if (eng::Collider* coll = obj->getComponent<eng::Collider>()) coll->setEnabled(false);
+    eng::Handle<eng::GameObject> item(obj);
+    eng::Handle<eng::Transform> bin(trash);
+    eng::Tween shrink = eng::Tweens::scale(tf, 0.0f, 0.5f).setDelay(0.3f);
+    shrink.onComplete([item, bin, callBack = std::move(callBack)] {
+        if (!item) return;
+        Goods* g = item->getComponent<Goods>();
+        if (g) {
+            g->moveY_Tween.kill();
+            g->moveX_Tween.kill();
+        }
+        if (bin) HitSth::Instance()->_ResetTrash(bin.get());
+        if (callBack) callBack();
+        if (item && g) g->OnInTrash.raise();
+    });
+    if (goods) {
+        goods->scaleTween.kill();
+        goods->scaleTween = shrink;
+    }
+}
+
+void HitSth::_ResetTrash(eng::Transform* trash) {
+    if (!trash) return;
+    if (eng::Transform* lid = trash->find("Gaizi")) eng::Tweens::moveLocalY(lid, 0.0f, 0.2f).setDelay(0.5f);
+}
+
 }  // namespace tt

@@ -140,6 +140,12 @@ public:
     // The front-most mouth under the food that eats it: `eatFood` runs with it, `initCall` once the
     // food has shrunk away.
     bool _HitMouth(eng::Collider* food, CallBack<IDropTarget*> eatFood, CallBack<> initCall, bool isRebuild);
+    // The bin's swallow without its sound and without marking the bin as visited: the item slides
+    // to the bin's child 0, its collider goes off, it shrinks away, the lid closes 0.5 s later,
+    // `callBack` runs and then the item hears OnInTrash. `scale` and `flag` are not read.
+    void _HitTrash(eng::Transform* trash, eng::GameObject* obj, float scale, bool flag, CallBack<> callBack);
+    // Closes the bin's lid ("Gaizi") 0.5 s from now.
+    void _ResetTrash(eng::Transform* trash);
 
 private:
     // The steps of RebuildAnim after its start: grown, then bounced down, then usable again.

@@ -15,14 +15,21 @@ eng::Transform* Trash::Lid() const {
     return transform()->find(kLidName);
 }
 
+void Trash::MoveLid(float y, float delay) {
+    eng::Transform* lid = Lid();
+    if (!lid) return;
+    lidTween.kill();
+    lidTween = eng::Tweens::moveLocalY(lid, y, 0.2f).setDelay(delay);
+}
+
 void Trash::InHitSth_Drag() {
     eng::Transform* lid = Lid();
-    if (lid && lid->localPosition().y != kLidOpenY) eng::Tweens::moveLocalY(lid, kLidOpenY, 0.2f);
+    if (lid && lid->localPosition().y != kLidOpenY) MoveLid(kLidOpenY, 0);
 }
 
 void Trash::RemoveHitSth_Drag() {
     eng::Transform* lid = Lid();
-    if (lid && lid->localPosition().y == kLidOpenY) eng::Tweens::moveLocalY(lid, 0.0f, 0.2f);
+    if (lid && lid->localPosition().y == kLidOpenY) MoveLid(0, 0);
 }
 
 void Trash::InVessel(Goods* inGoods, eng::Vector3 /*dropPos*/) {
@@ -41,13 +48,14 @@ void Trash::InVessel(Goods* inGoods, eng::Vector3 /*dropPos*/) {
     }
     if (eng::Collider* coll = inGoods->this_Coll()) coll->setEnabled(false);
     eng::Handle<Goods> item(inGoods);
-    eng::Handle<eng::Transform> lid(Lid());
+    eng::Handle<Trash> self(this);
     inGoods->scaleTween.kill();
-    inGoods->scaleTween = eng::Tweens::scale(tf, 0.0f, 0.5f).setDelay(0.3f).onComplete([item, lid] {
+    inGoods->scaleTween = eng::Tweens::scale(tf, 0.0f, 0.5f).setDelay(0.3f).onComplete([item, self] {
         if (!item) return;
         item->moveY_Tween.kill();
         item->moveX_Tween.kill();
-        if (lid) eng::Tweens::moveLocalY(lid.get(), 0.0f, 0.2f).setDelay(0.5f);
+        // Another item still held over the bin keeps the lid open; the end of that hover closes it.
+        if (self && !self->counting) self->MoveLid(0, 0.5f);
         item->OnInTrash.raise();
     });
 }

@@ -108,6 +108,11 @@ FitScroll* CharacterTrayMoves::Strip() {
 }
 
 void CharacterTrayMoves::PutInBanShi(Character& c) {
+    // A container still holding the character sends it here without a finger or a placeholder
+    // (a furniture bed being deleted does): it hears it go, so that it takes back what it did to
+    // it (a sleeper's switched-off slots, the water's mask).
+    if (c.parentVessel)
+        tellLoadSceneVessels(c.transform()->parent(), [&c](ICharaVessel_LoadScene& v) { v.BackBan(&c); });
     FitScroll* strip = Strip();
     if (!strip) {
         eng::Log::warning("Character '" + nameOf(c) +
