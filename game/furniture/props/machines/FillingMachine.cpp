@@ -82,6 +82,7 @@ eng::Task FillingMachine::AddCoffee(eng::Handle<Goods> goods) {
     }
     content->gameObject()->setActive(true);
     heldCup->isEmpty = false;
+    eng::Log::info(Who() + ": " + heldCup->gameObject()->name() + " filled with " + ContentName());
     co_await eng::waitForSeconds(kEndSeconds);
     filling_ = false;
     LeverBack();

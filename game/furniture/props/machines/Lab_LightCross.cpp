@@ -123,6 +123,8 @@ void Lab_LightCross::DropAll() {
         if (*it) (*it)->HitVessel(eng::Vector2(from.x, from.y));
     }
     if (vessel_Float) vessel_Float->itemCount = 0;
+    eng::Log::info("Lab_LightCross '" + gameObject()->path() + "': closed, " + std::to_string(held.size()) +
+                   " goods dropped");
 }
 
 }  // namespace tt

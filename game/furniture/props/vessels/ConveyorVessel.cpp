@@ -130,7 +130,8 @@ void ConveyorVessel::MoveToNext(eng::Transform* tran, Goods* inGoods, int indexP
             self->MoveToNext(goods->transform(), goods.get(), next);
             return;
         }
-        eng::Log::info(goods->gameObject()->name());
+        eng::Log::info("ConveyorVessel '" + self->gameObject()->path() + "': " + goods->gameObject()->name() +
+                       " reached the end of the belt");
         self->onMoveFinished.invoke(goods);
     });
 }
