@@ -53,7 +53,9 @@ void BathTub::onDestroy() {
 }
 
 void BathTub::SetBubbles(bool on) {
-    if (bubble_Part) bubble_Part->setActive(on);
+    if (!bubble_Part || bubble_Part->activeSelf() == on) return;
+    bubble_Part->setActive(on);
+    eng::Log::info("BathTub '" + gameObject()->path() + (on ? "': bubbles" : "': no bubbles"));
 }
 
 bool BathTub::OwnLoopPlaying() const {
@@ -69,12 +71,18 @@ void BathTub::StartLoop() {
 
 void BathTub::OpenWater() {
     if (!water_Part) return;
-    water_Part->setActive(true);
+    if (!water_Part->activeSelf()) {
+        water_Part->setActive(true);
+        eng::Log::info("BathTub '" + gameObject()->path() + "': water open");
+    }
     if (water_Part->activeInHierarchy()) StartLoop();
 }
 
 void BathTub::CloseWater() {
-    if (water_Part) water_Part->setActive(false);
+    if (water_Part && water_Part->activeSelf()) {
+        water_Part->setActive(false);
+        eng::Log::info("BathTub '" + gameObject()->path() + "': water shut");
+    }
     if (OwnLoopPlaying()) AudioManager::Instance()->StopSound(sourceItem);
     sourceItem = {};
 }

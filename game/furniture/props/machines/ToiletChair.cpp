@@ -20,12 +20,14 @@ void ToiletChair::start() {
         eng::Log::warning(who + ": no vessel on its object");
         return;
     }
-    subscriptions_ += vessel->onChildAdded.subscribe([this](const eng::Handle<Goods>&) {
-        if (myCollButton) myCollButton->canClick = false;
-    });
-    subscriptions_ += vessel->onChildRemoved.subscribe([this](const eng::Handle<Goods>&) {
-        if (myCollButton) myCollButton->canClick = true;
-    });
+    subscriptions_ += vessel->onChildAdded.subscribe([this](const eng::Handle<Goods>&) { SetBusy(true); });
+    subscriptions_ += vessel->onChildRemoved.subscribe([this](const eng::Handle<Goods>&) { SetBusy(false); });
+}
+
+void ToiletChair::SetBusy(bool busy) {
+    if (!myCollButton) return;
+    myCollButton->canClick = !busy;
+    eng::Log::info("ToiletChair '" + gameObject()->path() + (busy ? "': taken, the toilet ignores taps" : "': free"));
 }
 
 void ToiletChair::onDestroy() {

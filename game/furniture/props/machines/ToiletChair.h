@@ -19,6 +19,8 @@ public:
     static void reflect(eng::FieldTable<ToiletChair>&) {}
 
 private:
+    void SetBusy(bool busy);
+
     eng::SubscriptionBag subscriptions_;
 };
 
