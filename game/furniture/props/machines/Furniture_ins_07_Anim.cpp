@@ -59,6 +59,7 @@ bool Furniture_ins_07_Anim::CharacterSeated() const {
 }
 
 void Furniture_ins_07_Anim::PlayRotateAnim() {
+    eng::Log::info("Furniture_ins_07_Anim '" + gameObject()->path() + "': rocking");
     rotateTween.kill();
     rocking_ = true;
     eng::Handle<Furniture_ins_07_Anim> self(this);
@@ -73,6 +74,7 @@ void Furniture_ins_07_Anim::PlayRotateAnim() {
 }
 
 void Furniture_ins_07_Anim::ShowBorder() {
+    eng::Log::info("Furniture_ins_07_Anim '" + gameObject()->path() + "': upright while its outline shows");
     isShowBorder = true;
     rotateTween.kill();
     rocking_ = false;

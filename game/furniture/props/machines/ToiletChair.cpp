@@ -27,7 +27,8 @@ void ToiletChair::start() {
 void ToiletChair::SetBusy(bool busy) {
     if (!myCollButton) return;
     myCollButton->canClick = !busy;
-    eng::Log::info("ToiletChair '" + gameObject()->path() + (busy ? "': taken, the toilet ignores taps" : "': free"));
+    eng::Log::info("ToiletChair '" + gameObject()->path() +
+                   (busy ? "': taken, the toilet ignores taps" : "': free"));
 }
 
 void ToiletChair::onDestroy() {
