@@ -1,5 +1,5 @@
 // Room vessels: one frame (the tween and task stages included; nothing drawn) of a conveyor belt
-// carrying 30 goods along a long sloped path, each on its own leg.
+// carrying 30 goods along a sloped path, each on its own leg; a goods at the end starts again.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -23,7 +23,7 @@ void BM_ConveyorFrameWith30Goods(benchmark::State& state) {
     eng::Screen::setSize(1280, 720);
     eng::TestWorld world(1.0 / 60.0);
     world.engine().service<eng::RenderSystem>().setAutoRender(false);
-    constexpr int kPoints = 600;  // long enough that no ride ends while it is measured
+    constexpr int kPoints = 200;
     constexpr int kGoods = 30;
     json belt = {
         {"name", "Belt"},
@@ -45,6 +45,10 @@ void BM_ConveyorFrameWith30Goods(benchmark::State& state) {
     world.loadScene("Main", {{"objects", objects}});
     world.step(2);
     auto* conveyor = world.find("Belt")->getComponent<tt::ConveyorVessel>();
+    // A goods at the end rides again from the start, so every frame measured carries 30 riders.
+    conveyor->onMoveFinished.addListener([conveyor](const eng::Handle<tt::Goods>& g) {
+        if (g) conveyor->MoveToNext(g->transform(), g.get(), 0);
+    });
     for (int i = 0; i < kGoods; ++i) {
         auto* goods = world.find("Crate" + std::to_string(i))->getComponent<tt::Goods>();
         conveyor->InVessel(goods, goods->transform()->position());
