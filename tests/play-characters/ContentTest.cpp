@@ -3,7 +3,7 @@
 // seat and on a floor area like a scene-built character.
 #include <gtest/gtest.h>
 
-#include "CharacterWorld.h"
+#include "support/CharacterWorld.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"

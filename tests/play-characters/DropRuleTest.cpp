@@ -3,8 +3,9 @@
 // by depth, and the fall to the floor line when there is no floor area at all.
 #include <gtest/gtest.h>
 
-#include "CharacterWorld.h"
 #include "engine/core/Log.h"
+#include "support/CharacterWorld.h"
+#include "support/DropRooms.h"
 
 using namespace tt;
 using charactertest::CharacterWorld;
@@ -14,6 +15,22 @@ namespace {
 constexpr float kEps = 1e-3f;
 
 }  // namespace
+
+TEST(CharacterDropRule, InTheSharedRoomsTheNamedTargetTakesTheCharacter) {
+    for (const charactertest::DropRoom& room : charactertest::dropRooms()) {
+        SCOPED_TRACE(room.name);
+        CharacterWorld w;
+        room.build(w);
+        Character* c = w.character("Mao", {room.drop.x, room.drop.y, 0});
+        c->HitVessel(room.drop);
+        w.seconds(2);
+        Vessel* taker = c->parentVessel.get();
+        EXPECT_EQ(taker ? taker->gameObject()->name() : std::string(), room.taker);
+        if (room.taker.empty()) {
+            EXPECT_NEAR(c->transform()->position().y, CharacterWorld::kGroundY, 0.01f);
+        }
+    }
+}
 
 TEST(CharacterDropRule, AmongTargetsHoldingTheDropPointTheLaterTitleWins) {
     CharacterWorld w;

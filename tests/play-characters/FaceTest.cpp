@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "CharacterWorld.h"
+#include "support/CharacterWorld.h"
 #include "engine/core/Engine.h"
 
 using namespace tt;

@@ -2,7 +2,7 @@
 // title, switching them all off and on, and making what it holds untouchable.
 #include <gtest/gtest.h>
 
-#include "CharacterWorld.h"
+#include "support/CharacterWorld.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/framework/shell/DontDestory.h"
 #include "game/play/characters/CharaVessel.h"

@@ -2,7 +2,7 @@
 // pull-out from the tray strip with its name voice, and the forced release when a scene loads.
 #include <gtest/gtest.h>
 
-#include "CharacterWorld.h"
+#include "support/CharacterWorld.h"
 #include "engine/core/Log.h"
 #include "game/framework/audio/AudioManager.h"
 #include "game/framework/core/MyEvent.h"

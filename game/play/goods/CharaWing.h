@@ -6,7 +6,7 @@
 
 namespace tt {
 
-class CharaWing final : public Toys {
+class CharaWing : public Toys {
 public:
     static constexpr const char* kPointName = "Point";
 

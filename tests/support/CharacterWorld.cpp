@@ -1,4 +1,4 @@
-#include "CharacterWorld.h"
+#include "support/CharacterWorld.h"
 
 #include <cmath>
 

@@ -1,5 +1,6 @@
 #pragma once
-// A small floor for the character tests: the scene globals with Floor1 active, a drag parent, a
+// A small floor for the character tests, and for the panel goods that land like characters: the
+// scene globals with Floor1 active, a drag parent, a
 // "GroundLine" whose top is at y = -3, builders for vessels with flat outlines and for characters
 // with the full set of parts (face armature in "Head" with the five faces and one stray
 // animation, "Body/CBody", "Body/HitBodyPoint", hand slots on "LArm"/"RArm", legs, tray seat).
