@@ -1,5 +1,6 @@
 // The gadgets' legs, each run by the built program on the shipped content from a fresh data folder:
-// Floor4's mine cart held at its track's end and the balance's beam at its limit with its pan level.
+// Floor4's mine cart held at its track's end and the balance's beam at its limit with its pan level;
+// Floor2's teapot held over the teacup fills it with tea.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -58,6 +59,33 @@ TEST_F(MagicGadgetsLeg, TheCartStopsAtItsTrackEndAndTheBeamAtItsLimit) {
     EXPECT_EQ((*before)["angle"].get<double>(), 0.0);
     EXPECT_NEAR((*beam)["angle"].get<double>(), 20.0, 0.05);
     EXPECT_NEAR((*pan)["angle"].get<double>(), 0.0, 0.05);
+}
+
+class TeaLeg : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { leg_ = new LegFixture("floor2-tea"); }
+    static void TearDownTestSuite() {
+        delete leg_;
+        leg_ = nullptr;
+    }
+    static LegFixture* leg_;
+};
+LegFixture* TeaLeg::leg_ = nullptr;
+
+TEST_F(TeaLeg, TheTeapotHeldOverTheCupFillsItWithTea) {
+    const testsupport::LegRun& r = leg_->run;
+    ASSERT_EQ(r.status, 0) << r.log.substr(0, 4000);
+    EXPECT_EQ(r.log.find("step skipped"), std::string::npos);
+    EXPECT_NE(r.log.find("FillCupOnHit 'Teapot': filled 'Teacup' with tea"), std::string::npos);
+    // Held above and to the right of the cup while it pours; let go, it comes down to the floor.
+    const auto pouring = r.object("royal-teapot-pouring", "Floor2/Teapot");
+    const auto cup = r.object("royal-teapot-pouring", "Floor2/TeaCorner/Teacup");
+    const auto filled =
+        r.object("royal-teacup-filled", "Floor2/CharaFloor_Front/Teapot");  // on the floor area
+    ASSERT_TRUE(pouring && cup && filled);
+    EXPECT_GT(centre(*pouring)[0], centre(*cup)[0]);
+    EXPECT_LT(centre(*pouring)[1], centre(*cup)[1] - 0.5 * kScale);
+    EXPECT_GT(centre(*filled)[1], centre(*pouring)[1] + 0.5 * kScale);
 }
 
 }  // namespace

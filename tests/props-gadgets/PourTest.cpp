@@ -142,7 +142,7 @@ TEST(PourTest, TheListenerFillsAnEmptyTeacupOnce) {
     makePourer(w, p, {0, 1, 0});
     auto* fill = p.topple->gameObject()->addComponent<tt::FillCupOnHit>();
     fill->drink = "tea";
-    p.topple->onHitIn.addListener([fill](const eng::Handle<eng::Collider>& c) { fill->FillCup(c); });
+    w.step();  // it listens from its start
     tt::Cup* cup = makeCup(w, "Teacup", {0, -0.2f, 0});
     w.press({0, 1, 0});
     w.stepSeconds(0.6);

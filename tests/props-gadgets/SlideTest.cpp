@@ -34,11 +34,9 @@ protected:
         slide->toRotateZ = 40;
         slide->HuaTiTime = 1;
         coll = o->getComponent<eng::BoxCollider2D>();
-        eng::GameObject* path = w.create("Splash", {2, 1, 0}, o);
-        splash = eng::Tweens::moveLocalX(path->transform(), 1.0f, 0.5f).setId("huati1").setAutoKill(false);
+        // The slide's own "huati1" tween carries the seat (and its rider) down the chute.
+        splash = eng::Tweens::moveX(o->transform(), 5.0f, 1.0f).setId("huati1").setAutoKill(false);
         splash.rewind();
-        subscription = seat->onChildAddedTween.subscribe(
-            [this](const eng::Handle<tt::Goods>& g) { slide->RideFromSeat(g); });
         w.step();
     }
 
@@ -63,11 +61,10 @@ protected:
     tt::HuaTi* slide = nullptr;
     eng::BoxCollider2D* coll = nullptr;
     eng::Tween splash;
-    eng::Subscription subscription;
 };
 
 TEST_F(SlideTest, ACharacterRidesDownAndLands) {
-    tt::Character* c = character("songshu", {-3, 0, 0});
+    tt::Character* c = character("songshu", {2, 0.5f, 0});  // let go on the seat
     seat->InVessel(c, {2, 0.5f, 0});
     EXPECT_TRUE(slide->IsRiding());
     EXPECT_EQ(c->transform()->parent(), slide->transform());
@@ -80,8 +77,13 @@ TEST_F(SlideTest, ACharacterRidesDownAndLands) {
     EXPECT_NEAR(c->transform()->localEulerAngles().z, 30.0f, 0.7f);
     w.stepSeconds(0.5);
     EXPECT_TRUE(slide->IsRiding());
-    w.stepSeconds(0.33);
-    EXPECT_FALSE(slide->IsRiding());
+    // Carried down the chute with the seat.
+    EXPECT_GT(c->transform()->position().x, 2.5f);
+    while (slide->IsRiding() && w.props.world.engine().time().time() < 10) w.step();
+    // Off the seat, which goes back up without it.
+    EXPECT_NE(c->transform()->parent(), slide->transform());
+    EXPECT_NEAR(slide->transform()->position().x, 2.0f, 1e-4f);
+    w.stepSeconds(0.02);
     EXPECT_EQ(c->transform()->parent(), tt::MyGlobal::Instance()->ActiveScene_Tf());
     EXPECT_TRUE(riderCollider(c));
     EXPECT_TRUE(coll->enabled());

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/framework/audio/AudioManager.h"
+#include "game/furniture/props/gadgets/Topple.h"
 #include "game/play/food/Cup.h"
 
 namespace tt {
@@ -15,6 +16,17 @@ eng::ComponentRegistration<FillCupOnHit> registration = [] {
     return r;
 }();
 }  // namespace
+
+void FillCupOnHit::start() {
+    // A listener in code: an event's collider does not survive the trip through a scene-wired
+    // listener's argument.
+    if (Topple* pourer = gameObject()->getComponent<Topple>())
+        subscriptions_ +=
+            pourer->onHitIn.subscribe([this](const eng::Handle<eng::Collider>& c) { FillCup(c); });
+    else
+        eng::Log::warning("FillCupOnHit '" + gameObject()->path() +
+                          "': no pourer on its object; it fills nothing");
+}
 
 void FillCupOnHit::FillCup(eng::Handle<eng::Collider> coll) {
     if (!coll) return;

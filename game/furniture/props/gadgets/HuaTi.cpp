@@ -13,6 +13,7 @@
 #include "game/play/characters/Character.h"
 #include "game/play/goods/IDropTarget.h"
 #include "game/play/goods/IFloorLine.h"
+#include "game/play/vessels/Vessel.h"
 
 namespace tt {
 
@@ -23,6 +24,17 @@ eng::ComponentRegistration<HuaTi> registration = [] {
     return r;
 }();
 }  // namespace
+
+void HuaTi::start() {
+    // In code: the seated goods would not survive the trip through a scene-wired listener's
+    // argument.
+    if (Vessel* seat = gameObject()->getComponent<Vessel>())
+        subscriptions_ +=
+            seat->onChildAddedTween.subscribe([this](const eng::Handle<Goods>& g) { RideFromSeat(g); });
+    else
+        eng::Log::warning("HuaTi '" + gameObject()->path() +
+                          "': no seat on its object; only PlayHuati starts a ride");
+}
 
 void HuaTi::SetOwnColliders(bool on) {
     for (eng::Collider* c : gameObject()->getComponents<eng::Collider>()) c->setEnabled(on);
@@ -81,21 +93,24 @@ void HuaTi::EndRide() {
     riding_ = false;
     if (rideEnd_) stopTask(rideEnd_);
     rideEnd_ = {};
-    eng::Tweens::rewind(eng::TweenId(kTweenId), true);
-    SetOwnColliders(true);
     eng::Transform* rider = rider_.get();
     rider_ = nullptr;
     // A rider gone, or taken elsewhere (the tray, a finger), is no longer the slide's to land.
-    if (!rider || rider->parent() != transform()) return;
-    riderTween_.kill();
-    SetRiderCollider(rider, true);
-    rider->setParent(MyGlobal::Instance()->ActiveScene_Tf());
-    if (IFloorLine* floor = Binding<IFloorLine>::Get())
-        floor->DropDown(rider, rider->position());
-    else
-        eng::Log::warning("HuaTi '" + gameObject()->path() +
-                          "': no floor line; the rider stays where it landed");
-    riderTween_ = eng::Tweens::rotate(rider, {0, 0, 0}, kTurnSeconds);
+    const bool ours = rider && rider->parent() == transform();
+    if (ours) {
+        riderTween_.kill();
+        SetRiderCollider(rider, true);
+        // Off the slide before its tweens rewind, which would carry the rider back up.
+        rider->setParent(MyGlobal::Instance()->ActiveScene_Tf());
+        if (IFloorLine* floor = Binding<IFloorLine>::Get())
+            floor->DropDown(rider, rider->position());
+        else
+            eng::Log::warning("HuaTi '" + gameObject()->path() +
+                              "': no floor line; the rider stays where it landed");
+    }
+    eng::Tweens::rewind(eng::TweenId(kTweenId), true);
+    SetOwnColliders(true);
+    if (ours) riderTween_ = eng::Tweens::rotate(rider, {0, 0, 0}, kTurnSeconds);
 }
 
 void HuaTi::onDisable() {

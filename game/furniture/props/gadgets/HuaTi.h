@@ -1,12 +1,13 @@
 #pragma once
 // A slide: a character set on its seat (a `chair` vessel on the slide's own object, whose
-// `onChildAddedTween` scene data wires to `RideFromSeat`) leaves the seat and rides down: it turns
+// `onChildAddedTween` the slide listens to from its start) leaves the seat and rides down: it turns
 // to `fromRotateZ`, then to `toRotateZ` over `HuaTiTime` seconds while the slide's own "huati1"
 // tweens play, and lands on the floor. The slide's colliders are off during the ride, which keeps
 // a second rider out. The ride ends on the slide itself, at once when the slide is disabled, so a
 // floor left mid-ride never pulls its rider back or leaves a collider off.
 #include "engine/assets/FieldTable.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Task.h"
 #include "engine/core/Transform.h"
@@ -25,6 +26,7 @@ public:
     int toRotateZ = 0;
     float HuaTiTime = 1;
 
+    void start() override;
     void onDisable() override;
 
     // The seat's handler: a character leaves the seat and rides; anything else stays seated.
@@ -49,6 +51,7 @@ private:
     eng::Tween riderTween_;
     eng::TaskHandle rideEnd_;
     bool riding_ = false;
+    eng::SubscriptionBag subscriptions_;
 };
 
 }  // namespace tt
