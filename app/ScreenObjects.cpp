@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 #include "engine/input/InputScript.h"
 #include "engine/math/Bounds.h"
 #include "engine/physics/Collider.h"
@@ -52,14 +53,24 @@ std::vector<ScreenObjects::Entry> ScreenObjects::collect(eng::Engine& engine, in
     };
     // World objects as the camera that shows them draws them (a full-screen map's own camera above
     // the room's), as scripts aim at them.
-    auto addWorld = [&](const eng::GameObject& o, const char* kind, const eng::Bounds& b, std::string text = {}) {
+    auto addWorld = [&](const eng::GameObject& o, const char* kind, const eng::Bounds& b,
+                        std::string text = {}) {
         if (const eng::Camera* cam = eng::InputScript::cameraSeeing(o, b.center))
             add(o, kind, b, cam, std::move(text));
     };
+    // A turned object (a tilted beam, a pouring pot) shows its angle, which its box does not.
+    auto addCollider = [&](const eng::GameObject& o, const eng::Bounds& b) {
+        const std::size_t before = out.size();
+        addWorld(o, "collider", b);
+        if (out.size() == before) return;
+        float z = o.transform()->eulerAngles().z;
+        if (z > 180) z -= 360;
+        out.back().angle = z;
+    };
     for (eng::Collider* c : engine.findObjectsOfType<eng::Collider>())
-        addWorld(*c->gameObject(), "collider", c->bounds());
+        addCollider(*c->gameObject(), c->bounds());
     for (eng::Collider2D* c : engine.findObjectsOfType<eng::Collider2D>())
-        addWorld(*c->gameObject(), "collider", c->bounds());
+        addCollider(*c->gameObject(), c->bounds());
     for (eng::Graphic* g : engine.findObjectsOfType<eng::Graphic>()) {
         const eng::Canvas* canvas = g->canvas();
         if (!canvas) continue;
@@ -80,6 +91,7 @@ nlohmann::json ScreenObjects::toJson(const std::vector<Entry>& entries, int widt
             {"kind", e.kind},
             {"rect", {rounded(e.rect.x), rounded(e.rect.y), rounded(e.rect.width), rounded(e.rect.height)}}};
         if (e.kind == "text") o["text"] = e.text;
+        if (e.kind == "collider") o["angle"] = rounded(e.angle);
         objects.push_back(std::move(o));
     }
     return {{"width", width}, {"height", height}, {"objects", objects}};

@@ -21,12 +21,13 @@ public:
         std::string kind;  // "collider", "ui" or "text"
         eng::Rect rect;    // picture pixels, top-left origin
         std::string text;  // what a text mesh shows (its markup included); empty for the others
+        float angle = 0;   // a collider's object's turn about the view axis, degrees in (-180, 180]
     };
 
     // height: the picture's height in pixels, for the flip to a top-left origin.
     static std::vector<Entry> collect(eng::Engine& engine, int height);
     // {"width": w, "height": h, "objects": [{"path", "kind", "rect": [x, y, w, h]}...]}; text
-    // meshes also carry "text".
+    // meshes also carry "text", colliders "angle".
     static nlohmann::json toJson(const std::vector<Entry>& entries, int width, int height);
 };
 

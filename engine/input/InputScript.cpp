@@ -125,6 +125,13 @@ bool InputScript::parseStep(const nlohmann::json& j, Step& s, std::string& error
             }
             s.seconds = v["seconds"].get<double>();
         }
+        if (v.contains("hold")) {
+            if (!v["hold"].is_boolean()) {
+                error = "'drag.hold' needs true or false";
+                return false;
+            }
+            s.hold = v["hold"].get<bool>();
+        }
         if (v.contains("via")) {
             const nlohmann::json& via = v["via"];
             bool ok = via.is_array();
@@ -295,12 +302,20 @@ bool InputScript::run(Engine& engine, Step& s) {
         }
         case Kind::Drag: {
             if (frame == 0) {
-                auto a = resolve(engine, s.from, true);
+                auto a = resolve(engine, s.from, !held_);
                 auto b = resolve(engine, s.to, false);
-                if (!a || !b) return true;
+                if (!a || !b) {
+                    if (held_) in.touchUp(0, dragTo_);
+                    held_ = false;
+                    return true;
+                }
                 dragFrom_ = *a;
                 dragTo_ = *b;
-                in.touchDown(0, dragFrom_);
+                // A finger still held from the last drag moves on instead of pressing again.
+                if (held_)
+                    in.touchMove(0, dragFrom_);
+                else
+                    in.touchDown(0, dragFrom_);
                 return false;
             }
             // A named target is aimed at again every frame: when the view scrolls under the
@@ -315,7 +330,13 @@ bool InputScript::run(Engine& engine, Step& s) {
                 in.touchMove(0, p);
                 return false;
             }
+            if (s.hold) {
+                in.touchMove(0, dragTo_);
+                held_ = true;
+                return true;
+            }
             in.touchUp(0, dragTo_);
+            held_ = false;
             return true;
         }
     }

@@ -7,6 +7,9 @@
 //   {"drag": {"from": [x, y] or path, "to": [x, y] or path, "seconds": 0.5,
 //             "via": [[x, y], ...]}}   optional screen points the finger passes on its way,
 //                                       at an even speed along the whole path
+//             "hold": true}        the finger stays down at "to" (a carried item held while
+//                                  the steps after it look); the next drag goes on from there,
+//                                  and one without "hold" lifts it
 //   {"key": "Escape"}            pressed for one frame
 //   {"screenshot": "name"}       calls the screenshot handler
 //   {"log": "text"}
@@ -73,6 +76,7 @@ private:
         Target from;
         Target to;
         std::vector<Vector2> via;
+        bool hold = false;
         Key key = Key::None;
         std::string text;
     };
@@ -94,6 +98,7 @@ private:
     double stepStart_ = 0;
     Vector2 dragFrom_{0.0f};
     Vector2 dragTo_{0.0f};
+    bool held_ = false;  // finger 0 left down by a holding drag
     std::string name_;
     std::vector<std::string> failures_;
     std::function<void(const std::string&)> screenshot_;

@@ -180,3 +180,39 @@ TEST(InputScript, ADragPassesItsViaPointsInOrder) {
     EXPECT_NEAR(seen.back().x, 100, 1e-3);
     EXPECT_NEAR(seen.back().y, 300, 1e-3);
 }
+
+TEST(InputScript, AHoldingDragKeepsTheFingerDownUntilADragWithoutHold) {
+    TestWorld world(0.01);
+    makeCamera(world, "Main Camera");
+    std::vector<std::string> log;
+    GameObject* target = world.create("Box");
+    target->addComponent<BoxCollider2D>()->setSize({4, 4});
+    auto* r = target->addComponent<Recorder>();
+    r->log = &log;
+    r->name = "box";
+    const Vector2 centre = screenOf(0, 0);
+    InputScript script;
+    ASSERT_TRUE(script.loadFromJson(nlohmann::json{
+        {{"drag", {{"from", "Box"}, {"to", {centre.x + 20, centre.y}}, {"seconds", 0.1}, {"hold", true}}}},
+        {{"screenshot", "held"}},
+        {{"wait", 0.2}},
+        {{"drag",
+          {{"from", {centre.x + 20, centre.y}}, {"to", {centre.x + 40, centre.y}}, {"seconds", 0.1}}}},
+    }));
+    Input& in = world.engine().service<Input>();
+    bool downAtShot = false;
+    script.setScreenshotHandler([&](const std::string&) { downAtShot = in.touchCount() > 0; });
+    for (int frame = 0; frame < 100 && !script.finished(); ++frame) {
+        script.update(world.engine());
+        world.step();
+    }
+    ASSERT_TRUE(script.finished());
+    EXPECT_TRUE(downAtShot);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "box:down"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "box:up"), 1);
+    EXPECT_NEAR(in.mousePosition().x, centre.x + 40, 1e-3);
+    // A bad hold value names the step.
+    InputScript bad;
+    EXPECT_FALSE(
+        bad.loadFromJson(nlohmann::json::parse(R"([{"drag": {"from": [1, 1], "to": [2, 2], "hold": 1}}])")));
+}

@@ -1,0 +1,91 @@
+// The gadgets' legs, each run by the built program on the shipped content from a fresh data folder:
+// Floor4's mine cart held at its track's end and the balance's beam at its limit with its pan level;
+// Floor2's teapot held over the teacup fills it with tea.
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "support/LegRun.h"
+
+namespace {
+
+using nlohmann::json;
+
+constexpr double kScale = 1280.0 / 19.2;  // picture pixels a world unit
+
+std::array<double, 2> centre(const json& o) {
+    const auto& r = o["rect"];
+    return {r[0].get<double>() + r[2].get<double>() / 2, r[1].get<double>() + r[3].get<double>() / 2};
+}
+
+// A leg's run, shared by its checks.
+class LegFixture {
+public:
+    explicit LegFixture(const std::string& leg) { run.run(TOYTOWER_BINARY, TOYTOWER_CONTENT_DIR, leg); }
+    testsupport::LegRun run;
+};
+
+class MagicGadgetsLeg : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { leg_ = new LegFixture("floor4-gadgets"); }
+    static void TearDownTestSuite() {
+        delete leg_;
+        leg_ = nullptr;
+    }
+    static LegFixture* leg_;
+};
+LegFixture* MagicGadgetsLeg::leg_ = nullptr;
+
+TEST_F(MagicGadgetsLeg, TheCartStopsAtItsTrackEndAndTheBeamAtItsLimit) {
+    const testsupport::LegRun& r = leg_->run;
+    ASSERT_EQ(r.status, 0) << r.log.substr(0, 4000);
+    EXPECT_EQ(r.log.find("step skipped"), std::string::npos);
+    // Measured from the ball dispenser (x 9) and the floor line (y -3.2).
+    const auto dispenser = r.object("magic-cart-end", "Floor4/BallDispenser");
+    const auto ground = r.object("magic-cart-end", "Floor4/Ground/GroundLine");
+    ASSERT_TRUE(dispenser && ground);
+    const double x0 = centre(*dispenser)[0] - 9.0 * kScale;
+    const double y0 = (*ground)["rect"][1].get<double>() - 3.2 * kScale;
+    const auto cart = r.object("magic-cart-end", "Floor4/MagicGadgets/MineCart");
+    ASSERT_TRUE(cart);
+    // The finger went on to x 15.6; the cart stands at the right end (13.8, -2.2), its box 0.9 high.
+    EXPECT_NEAR((centre(*cart)[0] - x0) / kScale, 13.8, 0.05);
+    EXPECT_NEAR((y0 - centre(*cart)[1]) / kScale, -2.2 + 0.45, 0.05);
+
+    const auto beam = r.object("magic-balance-tilted", "Floor4/MagicGadgets/PotionBalance/Beam");
+    const auto pan = r.object("magic-balance-tilted", "Floor4/MagicGadgets/PotionBalance/Beam/PanL");
+    const auto before = r.object("magic-cart-end", "Floor4/MagicGadgets/PotionBalance/Beam");
+    ASSERT_TRUE(beam && pan && before);
+    EXPECT_EQ((*before)["angle"].get<double>(), 0.0);
+    EXPECT_NEAR((*beam)["angle"].get<double>(), 20.0, 0.05);
+    EXPECT_NEAR((*pan)["angle"].get<double>(), 0.0, 0.05);
+}
+
+class TeaLeg : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { leg_ = new LegFixture("floor2-tea"); }
+    static void TearDownTestSuite() {
+        delete leg_;
+        leg_ = nullptr;
+    }
+    static LegFixture* leg_;
+};
+LegFixture* TeaLeg::leg_ = nullptr;
+
+TEST_F(TeaLeg, TheTeapotHeldOverTheCupFillsItWithTea) {
+    const testsupport::LegRun& r = leg_->run;
+    ASSERT_EQ(r.status, 0) << r.log.substr(0, 4000);
+    EXPECT_EQ(r.log.find("step skipped"), std::string::npos);
+    EXPECT_NE(r.log.find("FillCupOnHit 'Teapot': filled 'Teacup' with tea"), std::string::npos);
+    // Held above and to the right of the cup while it pours; let go, it comes down to the floor.
+    const auto pouring = r.object("royal-teapot-pouring", "Floor2/Teapot");
+    const auto cup = r.object("royal-teapot-pouring", "Floor2/TeaCorner/Teacup");
+    const auto filled =
+        r.object("royal-teacup-filled", "Floor2/CharaFloor_Front/Teapot");  // on the floor area
+    ASSERT_TRUE(pouring && cup && filled);
+    EXPECT_GT(centre(*pouring)[0], centre(*cup)[0]);
+    EXPECT_LT(centre(*pouring)[1], centre(*cup)[1] - 0.5 * kScale);
+    EXPECT_GT(centre(*filled)[1], centre(*pouring)[1] + 0.5 * kScale);
+}
+
+}  // namespace
