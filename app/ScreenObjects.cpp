@@ -16,6 +16,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/GuiButtons.h"
 
 namespace app {
 
@@ -52,7 +53,8 @@ std::vector<ScreenObjects::Entry> ScreenObjects::collect(eng::Engine& engine, in
     };
     // World objects as the camera that shows them draws them (a full-screen map's own camera above
     // the room's), as scripts aim at them.
-    auto addWorld = [&](const eng::GameObject& o, const char* kind, const eng::Bounds& b, std::string text = {}) {
+    auto addWorld = [&](const eng::GameObject& o, const char* kind, const eng::Bounds& b,
+                        std::string text = {}) {
         if (const eng::Camera* cam = eng::InputScript::cameraSeeing(o, b.center))
             add(o, kind, b, cam, std::move(text));
     };
@@ -69,6 +71,13 @@ std::vector<ScreenObjects::Entry> ScreenObjects::collect(eng::Engine& engine, in
     }
     for (eng::TextMesh* t : engine.findObjectsOfType<eng::TextMesh>())
         addWorld(*t->gameObject(), "text", t->bounds(), t->text());
+    if (const auto* gui = engine.findService<eng::GuiButtons>())
+        for (const auto& b : gui->shown())
+            if (b.laidOut)
+                out.push_back({b.caption, "button",
+                               eng::Rect(b.rect.x, static_cast<float>(height) - b.rect.y - b.rect.height,
+                                         b.rect.width, b.rect.height),
+                               b.label});
     return out;
 }
 
@@ -79,7 +88,7 @@ nlohmann::json ScreenObjects::toJson(const std::vector<Entry>& entries, int widt
             {"path", e.path},
             {"kind", e.kind},
             {"rect", {rounded(e.rect.x), rounded(e.rect.y), rounded(e.rect.width), rounded(e.rect.height)}}};
-        if (e.kind == "text") o["text"] = e.text;
+        if (e.kind == "text" || e.kind == "button") o["text"] = e.text;
         objects.push_back(std::move(o));
     }
     return {{"width", width}, {"height", height}, {"objects", objects}};
