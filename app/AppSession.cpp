@@ -23,6 +23,7 @@
 #include "engine/services/PlatformInfo.h"
 #include "engine/services/UrlOpener.h"
 #include "game/framework/shell/DontDestory.h"
+#include "game/play/clothes/authoring/AuthoringSession.h"
 #include "game/promo/ads/AdvertService.h"
 #include "game/promo/ads/SplashAdsSetting.h"
 #include "game/promo/crosspromo/PromoHosts.h"
@@ -116,15 +117,20 @@ bool AppSession::start(std::string& error) {
             return false;
         tt::PromoHosts::SetDemoServer(promoServer_->baseUrl());
     }
-    const std::string scene = options_.scene.empty() ? defaultScene() : options_.scene;
-    if (!engine_->scenes().sceneExists(scene)) {
-        error = "there is no scene '" + scene + "' in " + (eng::Resources::contentRoot() / "scenes").string();
-        return false;
-    }
-    if (!engine_->scenes().loadSceneNow(scene)) {
-        const auto failure = engine_->scenes().takeLoadFailure();
-        fail(scene, failure ? failure->reason : "unknown reason");
-        return true;
+    if (!options_.author.empty()) {
+        if (!startAuthoring(error)) return false;
+    } else {
+        const std::string scene = options_.scene.empty() ? defaultScene() : options_.scene;
+        if (!engine_->scenes().sceneExists(scene)) {
+            error =
+                "there is no scene '" + scene + "' in " + (eng::Resources::contentRoot() / "scenes").string();
+            return false;
+        }
+        if (!engine_->scenes().loadSceneNow(scene)) {
+            const auto failure = engine_->scenes().takeLoadFailure();
+            fail(scene, failure ? failure->reason : "unknown reason");
+            return true;
+        }
     }
     if (options_.log) switchLog_ = std::make_unique<SceneSwitchLog>();
     if (!options_.script.empty()) {
@@ -137,6 +143,31 @@ bool AppSession::start(std::string& error) {
         script_->setScreenshotHandler([this](const std::string& name) { pendingShots_.push_back(name); });
     }
     return true;
+}
+
+bool AppSession::startAuthoring(std::string& error) {
+    const std::filesystem::path out = options_.authorOut.empty() ? eng::DataPaths::dataDir() / "authoring"
+                                                                 : std::filesystem::path(options_.authorOut);
+    // On before the file loads, so its tools find the mode when they wake.
+    engine_->service<tt::AuthoringSession>().Enable(out);
+    std::string why;
+    if (!eng::SceneFiles::loadFileNow(engine_->scenes(), options_.author, why)) {
+        error = "the authoring file '" + options_.author + "' cannot be loaded: " + why;
+        return false;
+    }
+    eng::Log::info("authoring: '" + options_.author + "' loaded; outputs go to " + out.string());
+    return true;
+}
+
+void AppSession::endRun() {
+    if (ended_) return;
+    ended_ = true;
+    auto* authoring = engine_->findService<tt::AuthoringSession>();
+    if (!authoring || !authoring->Enabled() || !failure_.empty()) return;
+    if (authoring->WriteOutputs()) return;
+    ++failures_;
+    problems_.push_back("the authoring outputs could not all be written into '" +
+                        authoring->OutDir().string() + "' (see the log)");
 }
 
 void AppSession::fail(const std::string& scene, const std::string& reason) {

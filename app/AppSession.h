@@ -46,6 +46,9 @@ public:
     // After the run: prints the script steps that could not run and the screenshots that could
     // not be written, and returns the exit status (0 when there were none, else 1).
     int finish();
+    // Before the engine quits: an authoring run writes its outputs (a failed write counts as a
+    // failure of the run). Runs once.
+    void endRun();
     // Why a scene could not be loaded, or empty while every load went well.
     const std::string& failure() const { return failure_; }
     // The scene started when none was named: "Start" when its file exists, else "Main".
@@ -54,6 +57,8 @@ public:
 private:
     // The screen rectangles of the frame's named objects, beside its picture.
     void writeObjects(const std::filesystem::path& picture);
+    // The authoring mode on the --author file; false with a message when it cannot be loaded.
+    bool startAuthoring(std::string& error);
     void fail(const std::string& scene, const std::string& reason);
 
     Options options_;
@@ -67,6 +72,7 @@ private:
     long failedAtFrame_ = 0;
     int failures_ = 0;
     std::string failure_;
+    bool ended_ = false;
 };
 
 }  // namespace app

@@ -45,6 +45,7 @@ int HeadlessRunner::run(const Options& given) {
         const eng::RenderDevice* device = render.device();
         std::fputs(stats.report(device ? device->name() : "missing").c_str(), stdout);
     }
+    session.endRun();
     session.engine().quit();
     if (!session.failure().empty()) return 2;  // the reason is already printed
     return session.finish();

@@ -103,6 +103,10 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
             }
         } else if (arg == "--scene") {
             if (!take(o.scene)) return std::nullopt;
+        } else if (arg == "--author") {
+            if (!take(o.author)) return std::nullopt;
+        } else if (arg == "--author-out") {
+            if (!take(o.authorOut)) return std::nullopt;
         } else if (arg == "--script") {
             if (!take(o.script)) return std::nullopt;
         } else if (arg == "--screenshots" || arg == "--screenshot-dir") {
@@ -161,6 +165,14 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
             return std::nullopt;
         }
     }
+    if (!o.authorOut.empty() && o.author.empty()) {
+        error = "--author-out needs --author FILE";
+        return std::nullopt;
+    }
+    if (!o.author.empty() && !o.scene.empty()) {
+        error = "--author FILE and --scene NAME both name the start; give one";
+        return std::nullopt;
+    }
     return o;
 }
 
@@ -175,6 +187,10 @@ std::string Options::helpText() {
            "                       or a locale code such as zh_CN or en_US\n"
            "  --local-time HH:MM[:SS]  the local time at the start (clocks, day and night)\n"
            "  --scene NAME         start scene (default: Start if present, else Main)\n"
+           "  --author FILE        the authoring mode on a scene or template file: its tools'\n"
+           "                       buttons show, and what they make is written when the run ends\n"
+           "  --author-out DIR     where the authoring outputs go (default: the data folder's\n"
+           "                       \"authoring\" folder)\n"
            "  --headless           run without a window, with a stepped clock\n"
            "  --frames N           stop after N frames\n"
            "  --seconds S          stop after S seconds of game time\n"

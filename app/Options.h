@@ -19,6 +19,10 @@ struct Options {
     std::string scene;        // --scene; empty: "Start" when it exists, else "Main"
     std::string script;       // --script FILE
     std::string screenshots;  // --screenshots DIR (also --screenshot-dir)
+    // --author FILE: the authoring mode on a scene or template file; --author-out DIR: where its
+    // outputs go (empty: the data folder's "authoring" folder).
+    std::string author;
+    std::string authorOut;
     bool headless = false;
     bool fullscreen = false;
     bool log = false;

@@ -71,6 +71,7 @@ int Player::run(const Options& options) {
         if (!vsync) pacer.wait();
     }
     if (options.stats) std::fputs(stats.report(window->rendererName()).c_str(), stdout);
+    session.endRun();
     session.engine().quit();
     return session.finish();
 }

@@ -17,6 +17,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/GuiButtons.h"
 
 namespace app {
 
@@ -80,6 +81,13 @@ std::vector<ScreenObjects::Entry> ScreenObjects::collect(eng::Engine& engine, in
     }
     for (eng::TextMesh* t : engine.findObjectsOfType<eng::TextMesh>())
         addWorld(*t->gameObject(), "text", t->bounds(), t->text());
+    if (const auto* gui = engine.findService<eng::GuiButtons>())
+        for (const auto& b : gui->shown())
+            if (b.laidOut)
+                out.push_back({b.caption, "button",
+                               eng::Rect(b.rect.x, static_cast<float>(height) - b.rect.y - b.rect.height,
+                                         b.rect.width, b.rect.height),
+                               b.label});
     return out;
 }
 
@@ -90,8 +98,12 @@ nlohmann::json ScreenObjects::toJson(const std::vector<Entry>& entries, int widt
             {"path", e.path},
             {"kind", e.kind},
             {"rect", {rounded(e.rect.x), rounded(e.rect.y), rounded(e.rect.width), rounded(e.rect.height)}}};
+<<<<<<< HEAD
         if (e.kind == "text") o["text"] = e.text;
         if (e.kind == "collider") o["angle"] = rounded(e.angle);
+=======
+        if (e.kind == "text" || e.kind == "button") o["text"] = e.text;
+>>>>>>> author
         objects.push_back(std::move(o));
     }
     return {{"width", width}, {"height", height}, {"objects", objects}};

@@ -103,7 +103,16 @@ bool WriteContext::relativePath(const GameObject& object, std::string& out) cons
             out.clear();
             for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
                 if (!out.empty()) out += '/';
-                out += '#' + std::to_string((*it)->transform()->siblingIndex());
+                const GameObject* step = *it;
+                bool shared = false;
+                if (forFile && step->parent())
+                    for (const auto& sibling : step->parent()->children())
+                        if (sibling.get() != step && sibling->name() == step->name()) shared = true;
+                if (forFile && !shared && !step->name().empty() && step->name()[0] != '#' &&
+                    step->name().find('/') == std::string::npos)
+                    out += step->name();
+                else
+                    out += '#' + std::to_string(step->transform()->siblingIndex());
             }
             return true;
         }

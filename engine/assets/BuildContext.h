@@ -62,12 +62,23 @@ private:
 };
 
 // The other direction, for cloning live objects: paths of objects inside the subtree being copied.
+// Writing for a file (`forFile`) names what a file can hold instead: assets by resource path,
+// objects by name path below the root; anything else is refused, and the first refusal (naming
+// the field being written) is kept in `error`.
 class WriteContext {
 public:
-    explicit WriteContext(const GameObject& root) : root_(&root) {}
-    // Relative path from the root ("" for the root), or false when outside the subtree.
+    explicit WriteContext(const GameObject& root, bool forFile = false) : forFile(forFile), root_(&root) {}
+    // Relative path from the root ("" for the root), or false when outside the subtree. For a
+    // file, each step is the child's name, or "#N" where its siblings share the name.
     bool relativePath(const GameObject& object, std::string& out) const;
     std::vector<std::shared_ptr<Asset>> assets;
+
+    const bool forFile;
+    std::string field;  // what is being written, for messages: "Path: Component.field"
+    std::string error;
+    void refuse(const std::string& why) {
+        if (error.empty()) error = field + ": " + why;
+    }
 
 private:
     const GameObject* root_;

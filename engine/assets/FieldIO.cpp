@@ -117,6 +117,10 @@ Json writeObjectReference(const GameObject* target, WriteContext& w) {
     if (!target) return nullptr;
     std::string path;
     if (w.relativePath(*target, path)) return Json{{"$ref", path}};
+    if (w.forFile) {
+        w.refuse("refers to '" + target->path() + "', outside the object written");
+        return nullptr;
+    }
     const ObjectId id = target->id();
     return Json{{"$id", Json::array({id.index, id.generation})}};
 }

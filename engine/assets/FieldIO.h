@@ -363,6 +363,13 @@ struct FieldIO<std::shared_ptr<A>, std::enable_if_t<std::is_base_of_v<Asset, A>>
     }
     static Json write(const std::shared_ptr<A>& a, WriteContext& w) {
         if (!a) return nullptr;
+        if (w.forFile) {
+            if (a->resourcePath().empty()) {
+                w.refuse("an asset made at run time has no resource path to name it by");
+                return nullptr;
+            }
+            return a->resourcePath();
+        }
         w.assets.push_back(a);
         return Json{{"$asset", w.assets.size() - 1}};
     }

@@ -272,13 +272,21 @@ Json ObjectBuilder::write(const GameObject& object, WriteContext& w) {
     for (const auto& c : object.components()) {
         const ComponentType* type = ComponentRegistry::instance().typeOf(*c);
         if (!type) {
+            if (w.forFile) {
+                w.field = object.path();
+                w.refuse("a component of an unregistered type cannot be written");
+                continue;
+            }
             Log::warning("copy of '" + object.name() + "': a component of an unregistered type is left out");
             continue;
         }
         Json cj = Json::object();
         cj["type"] = type->name;
         cj["enabled"] = c->enabled();
-        for (const auto* f : type->allFields()) cj[f->name] = f->write(*c, w);
+        for (const auto* f : type->allFields()) {
+            if (w.forFile) w.field = object.path() + ": " + type->name + "." + f->name;
+            cj[f->name] = f->write(*c, w);
+        }
         comps.push_back(std::move(cj));
     }
     j["components"] = std::move(comps);

@@ -1,5 +1,7 @@
 #include "engine/assets/SceneFiles.h"
 
+#include <cstring>
+
 #include "engine/assets/ObjectBuilder.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
@@ -67,6 +69,70 @@ bool SceneFiles::buildInto(Scene& scene, const nlohmann::json& data, const std::
     ctx.resolveDeferred();
     for (auto& root : roots) ObjectBuilder::addRootTo(scene, std::move(root));
     return true;
+}
+
+bool SceneFiles::isTemplateFile(const std::filesystem::path& file) {
+    const std::string name = file.filename().string();
+    const std::string suffix = ".prefab.json";
+    return name.size() > suffix.size() &&
+           name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+Scene* SceneFiles::loadFileNow(SceneManager& scenes, const std::filesystem::path& file, std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        error = file.string() + ": no such file";
+        return nullptr;
+    }
+    const bool isTemplate = isTemplateFile(file);
+    std::string name = file.filename().string();
+    for (const char* suffix : {".prefab.json", ".scene.json", ".json"})
+        if (name.size() > std::strlen(suffix) &&
+            name.compare(name.size() - std::strlen(suffix), std::string::npos, suffix) == 0) {
+            name.resize(name.size() - std::strlen(suffix));
+            break;
+        }
+    nlohmann::json data;
+    if (!JsonReader::parseFile(file, data,
+                               (isTemplate ? "template '" : "scene file '") + file.string() + "'")) {
+        error = file.string() + ": cannot be read, or is not JSON";
+        return nullptr;
+    }
+    if (isTemplate && !data.is_object()) {
+        error = file.string() + ": a template file holds one object";
+        return nullptr;
+    }
+    const std::string fileName = file.string();
+    if (isTemplate) {
+        scenes.registerScene(name, [data, fileName](Scene& scene, std::string& why) {
+            // The template alone, with a camera to see it by. Paths inside it are its own.
+            const nlohmann::json camera = {{"name", "Main Camera"},
+                                           {"tag", "MainCamera"},
+                                           {"position", {0, 0, -10}},
+                                           {"components", {{{"type", "Camera"}, {"orthographicSize", 5.4}}}}};
+            BuildContext ctx(fileName);
+            auto cam = ObjectBuilder::buildOrSkip(camera, ctx, "");
+            auto root = ObjectBuilder::buildTemplate(data, ctx, fileName);
+            if (!root) {
+                why = ctx.error().empty() ? fileName + ": the template cannot be built" : ctx.error();
+                return false;
+            }
+            ctx.resolveDeferred();
+            if (cam) ObjectBuilder::addRootTo(scene, std::move(cam));
+            ObjectBuilder::addRootTo(scene, std::move(root));
+            return true;
+        });
+    } else {
+        scenes.registerScene(name, [data, fileName](Scene& scene, std::string& why) {
+            return buildInto(scene, data, fileName, why);
+        });
+    }
+    Scene* scene = scenes.loadSceneNow(name);
+    if (!scene) {
+        const auto failure = scenes.takeLoadFailure();
+        error = failure ? failure->reason : fileName + ": cannot be loaded";
+    }
+    return scene;
 }
 
 }  // namespace eng

@@ -14,6 +14,7 @@
 #include "engine/services/Files.h"
 #include "engine/services/JsonReader.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GuiButtons.h"
 #include "engine/ui/RectTransform.h"
 
 namespace eng {
@@ -107,6 +108,16 @@ bool InputScript::parseStep(const nlohmann::json& j, Step& s, std::string& error
         s.kind = Kind::Tap;
         if (parseTarget(v, s.from)) return true;
         error = "'tap' needs [x, y] or an object path";
+        return false;
+    }
+    if (key == "tapButton") {
+        s.kind = Kind::Tap;
+        if (v.is_object() && v.contains("label") && v["label"].is_string() && v.contains("owner") &&
+            v["owner"].is_string()) {
+            s.from.button = std::make_pair(v["label"].get<std::string>(), v["owner"].get<std::string>());
+            return true;
+        }
+        error = "'tapButton' needs {\"label\": text, \"owner\": object name}";
         return false;
     }
     if (key == "drag") {
@@ -223,6 +234,14 @@ void InputScript::fail(const std::string& reason) {
 
 std::optional<Vector2> InputScript::resolve(Engine& engine, const Target& t, bool pressed) {
     if (t.point) return t.point;
+    if (t.button) {
+        const auto rect = engine.service<GuiButtons>().shownRect(t.button->first, t.button->second);
+        if (!rect) {
+            fail("no button '" + t.button->first + "' of '" + t.button->second + "' on screen");
+            return std::nullopt;
+        }
+        return rect->center();
+    }
     auto p = screenPointOf(engine, t.path);
     if (!p) {
         fail("no object '" + t.path + "' on screen to aim at");

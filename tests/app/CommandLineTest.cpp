@@ -102,7 +102,27 @@ INSTANTIATE_TEST_SUITE_P(
                   2,
                   {"(--content-dir) holds no scenes/ folder"}},
         ErrorCase{
-            "NoSuchScene", {"--headless", "--scene", "Attic"}, nullptr, 2, {"there is no scene 'Attic'"}}),
+            "NoSuchScene", {"--headless", "--scene", "Attic"}, nullptr, 2, {"there is no scene 'Attic'"}},
+        ErrorCase{"AuthorOutWithoutAuthor",
+                  {"--headless", "--author-out", "@/out"},
+                  nullptr,
+                  64,
+                  {"--author-out needs --author FILE"}},
+        ErrorCase{"AuthorAndScene",
+                  {"--headless", "--author", "@/a-file", "--scene", "Frame"},
+                  nullptr,
+                  64,
+                  {"--author FILE and --scene NAME both name the start"}},
+        ErrorCase{"AuthorFileMissing",
+                  {"--headless", "--author", "@/Nothing.scene.json"},
+                  nullptr,
+                  2,
+                  {"the authoring file", "Nothing.scene.json: no such file"}},
+        ErrorCase{"AuthorFileNoScene",
+                  {"--headless", "--author", "@/a-file"},
+                  nullptr,
+                  2,
+                  {"the authoring file", "cannot be read, or is not JSON"}}),
     [](const auto& info) { return std::string(info.param.what); });
 
 // A program moved away from its content names every place it looked in.

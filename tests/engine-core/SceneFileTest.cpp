@@ -4,12 +4,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneFiles.h"
 #include "engine/assets/SerialEvent.h"
 #include "engine/assets/Template.h"
+#include "engine/assets/TemplateWriter.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/testing/TestWorld.h"
 
@@ -323,4 +325,136 @@ TEST(Resources, LoadByPathWithoutExtensionCachesAndRefusesEscapingPaths) {
     LogCapture log;
     EXPECT_EQ(Resources::load<TextAsset>("../scenes/x"), nullptr);
     EXPECT_EQ(Resources::load<TextAsset>("Props/missing"), nullptr);
+}
+
+namespace {
+
+// A component holding an asset, for writing templates.
+class Note : public Behaviour {
+public:
+    std::shared_ptr<TextAsset> text;
+    Handle<GameObject> pin;
+    static void reflect(FieldTable<Note>& t) { t.field("text", &Note::text).field("pin", &Note::pin); }
+};
+const auto noteRegistration = ComponentRegistration<Note>("SceneTestNote");
+
+}  // namespace
+
+TEST(SceneFiles, AFileByPathLoadsAsAScene_ATemplateFileAloneWithACamera) {
+    ContentFolder content;
+    content.write("Resources/Props/Lamp.prefab.json", R"({
+      "name": "Lamp", "components": [ { "type": "SceneTestLamp", "bulb": "Bulb" } ],
+      "children": [ { "name": "Bulb" } ] })");
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("toytower-byPath-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "Desk.scene.json") << kGoodScene;
+    std::ofstream(dir / "Broken.scene.json") << "{ not json";
+    std::ofstream(dir / "Loose.prefab.json") << R"({ "name": "Loose",
+      "components": [ { "type": "SceneTestLamp", "bulb": "Bulb" } ], "children": [ { "name": "Bulb" } ] })";
+    {
+        TestWorld world;
+        std::string error;
+        Scene* scene = SceneFiles::loadFileNow(world.engine().scenes(), dir / "Desk.scene.json", error);
+        ASSERT_NE(scene, nullptr) << error;
+        EXPECT_EQ(scene->name(), "Desk");
+        ASSERT_NE(world.find("Room/Lamp"), nullptr);
+        EXPECT_EQ(world.find("Room/Lamp")->getComponent<Lamp>()->bulb.get(), world.find("Room/Lamp/Bulb"));
+
+        // A template is placed alone, its own paths intact, with a main camera to see it by.
+        scene = SceneFiles::loadFileNow(world.engine().scenes(), dir / "Loose.prefab.json", error);
+        ASSERT_NE(scene, nullptr) << error;
+        EXPECT_EQ(world.find("Room/Lamp"), nullptr) << "the file replaces the scenes loaded before";
+        GameObject* loose = world.find("Loose");
+        ASSERT_NE(loose, nullptr);
+        EXPECT_EQ(loose->getComponent<Lamp>()->bulb.get(), world.find("Loose/Bulb"));
+        ASSERT_NE(world.find("Main Camera"), nullptr);
+        EXPECT_EQ(world.find("Main Camera")->tag(), "MainCamera");
+
+        for (const char* bad : {"Missing.scene.json", "Broken.scene.json"}) {
+            SCOPED_TRACE(bad);
+            error.clear();
+            EXPECT_EQ(SceneFiles::loadFileNow(world.engine().scenes(), dir / bad, error), nullptr);
+            EXPECT_NE(error.find(bad), std::string::npos) << error;
+            ASSERT_NE(world.find("Loose"), nullptr) << "a file that fails leaves the loaded scene alone";
+        }
+    }
+    std::filesystem::remove_all(dir);
+}
+
+TEST(TemplateWriter, ALiveSubtreeIsWrittenAsTemplateDataThatBuildsTheSameTree) {
+    ContentFolder content;
+    content.write("Resources/Props/note.txt", "hello");
+    const auto dir = std::filesystem::temp_directory_path() / ("toytower-tplw-" + std::to_string(::getpid()));
+    TestWorld world;
+    GameObject* root = world.create("Shelf");
+    GameObject* board = world.create("Board", root);
+    GameObject* pinObject = world.create("Pin", board);
+    world.create("Twin", root);
+    GameObject* twin2 = world.create("Twin", root);
+    board->transform()->setLocalPosition({1, 2, 3});
+    auto* note = root->addComponent<Note>();
+    note->text = Resources::load<TextAsset>("Props/note");
+    ASSERT_TRUE(note->text);
+    note->pin = pinObject;
+    auto* lamp = board->addComponent<Lamp>();
+    lamp->label = "灯";
+    lamp->bulb = twin2;  // a name its siblings share: named by place
+    lamp->partner = nullptr;
+
+    std::string error;
+    const auto file = dir / "sub" / "Shelf.prefab.json";
+    ASSERT_TRUE(TemplateWriter::save(*root, file, error)) << error;
+    nlohmann::json data;
+    std::ifstream(file) >> data;
+    EXPECT_EQ(data["components"][0]["text"], "Props/note") << "assets by resource path";
+    EXPECT_EQ(data["components"][0]["pin"]["$ref"], "Board/Pin") << "references by path below the root";
+    EXPECT_EQ(data["children"][0]["components"][0]["bulb"]["$ref"], "#2");
+
+    Template written(data, file.string());
+    GameObject* copy = instantiate(written);
+    ASSERT_NE(copy, nullptr);
+    auto* copied = copy->getComponent<Note>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->text.get(), note->text.get());
+    EXPECT_EQ(copied->pin.get(), copy->transform()->find("Board/Pin")->gameObject());
+    const auto* copiedLamp = copy->transform()->find("Board")->gameObject()->getComponent<Lamp>();
+    EXPECT_EQ(copiedLamp->label, "灯");
+    EXPECT_EQ(copiedLamp->bulb.get(), copy->transform()->child(2)->gameObject());
+    EXPECT_EQ(copy->transform()->find("Board")->localPosition(), Vector3(1, 2, 3));
+    std::filesystem::remove_all(dir);
+}
+
+TEST(TemplateWriter, WhatAFileCannotNameIsAnErrorNamingTheFieldAndNothingIsWritten) {
+    ContentFolder content;
+    struct Case {
+        const char* what;
+        std::function<void(GameObject& root, GameObject& outside)> arrange;
+        const char* field;
+    };
+    const Case cases[] = {
+        {"a reference outside the subtree",
+         [](GameObject& root, GameObject& outside) { root.addComponent<Note>()->pin = &outside; },
+         "Shelf: SceneTestNote.pin"},
+        {"an asset made at run time",
+         [](GameObject& root, GameObject&) {
+             root.addComponent<Note>()->text = std::make_shared<TextAsset>("made here");
+         },
+         "Shelf: SceneTestNote.text"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        const auto dir =
+            std::filesystem::temp_directory_path() / ("toytower-tplf-" + std::to_string(::getpid()));
+        TestWorld world;
+        GameObject* root = world.create("Shelf");
+        GameObject* outside = world.create("Elsewhere");
+        k.arrange(*root, *outside);
+        std::string error;
+        const auto file = dir / "Shelf.prefab.json";
+        EXPECT_FALSE(TemplateWriter::save(*root, file, error));
+        EXPECT_NE(error.find(k.field), std::string::npos) << error;
+        EXPECT_FALSE(std::filesystem::exists(file));
+        std::filesystem::remove_all(dir);
+    }
 }

@@ -3,6 +3,7 @@
 
 #include "engine/input/InputScript.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/ui/GuiButtons.h"
 #include "support/InputFixtures.h"
 
 using namespace eng;
@@ -181,6 +182,7 @@ TEST(InputScript, ADragPassesItsViaPointsInOrder) {
     EXPECT_NEAR(seen.back().y, 300, 1e-3);
 }
 
+<<<<<<< HEAD
 TEST(InputScript, AHoldingDragKeepsTheFingerDownUntilADragWithoutHold) {
     TestWorld world(0.01);
     makeCamera(world, "Main Camera");
@@ -215,4 +217,54 @@ TEST(InputScript, AHoldingDragKeepsTheFingerDownUntilADragWithoutHold) {
     InputScript bad;
     EXPECT_FALSE(
         bad.loadFromJson(nlohmann::json::parse(R"([{"drag": {"from": [1, 1], "to": [2, 2], "hold": 1}}])")));
+=======
+namespace {
+
+// Asks for two layout buttons each frame until pressed, as an authoring tool does.
+class TwoButtons : public Behaviour {
+public:
+    std::vector<std::string>* pressed = nullptr;
+    bool firstGone = false;
+    void update() override {
+        GuiButtons& gui = GuiButtons::current();
+        if (!firstGone && gui.layoutButton("Go", "First")) {
+            firstGone = true;
+            pressed->push_back("First");
+        }
+        if (gui.layoutButton("Go", "Second")) pressed->push_back("Second");
+    }
+};
+
+}  // namespace
+
+TEST(InputScript, TapButtonPressesALayoutButtonByLabelAndOwnerWhereverTheLayoutPutsIt) {
+    TestWorld world;
+    makeCamera(world, "Main Camera");
+    std::vector<std::string> pressed;
+    world.create("Tools")->addComponent<TwoButtons>()->pressed = &pressed;
+    world.step();
+
+    InputScript script;
+    ASSERT_TRUE(script.loadFromJson(nlohmann::json::parse(R"([
+        {"tapButton": {"label": "Go", "owner": "First"}},
+        {"waitFrames": 1},
+        {"tapButton": {"label": "Go", "owner": "Second"}},
+        {"tapButton": {"label": "Go", "owner": "First"}},
+        {"tapButton": {"label": "Stop", "owner": "Second"}}
+    ])")));
+    for (int frame = 0; frame < 30 && !script.finished(); ++frame) {
+        script.update(world.engine());
+        world.step();
+    }
+    // The second button moved up into the first one's place once the first was gone, and the
+    // step still found it; a button no longer shown, or never shown, fails its step.
+    EXPECT_EQ(pressed, (std::vector<std::string>{"First", "Second"}));
+    ASSERT_EQ(script.failures().size(), 2u);
+    EXPECT_NE(script.failures()[0].find("no button 'Go' of 'First'"), std::string::npos)
+        << script.failures()[0];
+    EXPECT_NE(script.failures()[1].find("no button 'Stop' of 'Second'"), std::string::npos);
+
+    InputScript broken;
+    EXPECT_FALSE(broken.loadFromJson(nlohmann::json::parse(R"([{"tapButton": {"label": "Go"}}])")));
+>>>>>>> author
 }

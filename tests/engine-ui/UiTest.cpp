@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -412,4 +413,36 @@ TEST(UiGuiButtons, TrueInTheFrameATouchBeganAndEndedInside) {
     ui.in.touchUp(0, {150, 120});
     frame();
     EXPECT_EQ(answers, (std::vector<bool>{false, false, true, false, false, false}));
+}
+
+TEST(UiGuiButtons, LayoutButtonsStackFromTheTopLeftInTheOrderAskedEachWithItsCaption) {
+    Ui ui;
+    GuiButtons& gui = ui.world.engine().service<GuiButtons>();
+    ui.world.step();
+    EXPECT_FALSE(gui.layoutButton("执行", "Figure_A"));
+    EXPECT_FALSE(gui.layoutButton("执行", "Figure_B"));
+    EXPECT_FALSE(gui.layoutButton("生成头饰", "Crown"));
+    const auto a = gui.shownRect("执行", "Figure_A");
+    const auto b = gui.shownRect("执行", "Figure_B");
+    const auto c = gui.shownRect("生成头饰", "Crown");
+    ASSERT_TRUE(a && b && c);
+    EXPECT_FALSE(gui.shownRect("执行", "Crown")) << "label and caption together name a button";
+    EXPECT_FLOAT_EQ(a->x, GuiButtons::kLayoutMargin);
+    EXPECT_FLOAT_EQ(a->y + a->height, static_cast<float>(Screen::height()) - GuiButtons::kLayoutMargin);
+    EXPECT_LT(b->y + b->height, a->y) << "each below the one asked before";
+    EXPECT_LT(c->y + c->height, b->y);
+    EXPECT_FLOAT_EQ(b->x, a->x);
+
+    // Pressed where the last frame showed it: true once, in the frame the touch ends there.
+    const Vector2 at = b->center();
+    ui.in.touchDown(0, at);
+    ui.world.step();
+    EXPECT_FALSE(gui.layoutButton("执行", "Figure_A"));
+    EXPECT_FALSE(gui.layoutButton("执行", "Figure_B"));
+    ui.in.touchUp(0, at);
+    ui.world.step();
+    EXPECT_FALSE(gui.layoutButton("执行", "Figure_A"));
+    EXPECT_TRUE(gui.layoutButton("执行", "Figure_B"));
+    ui.world.step();
+    EXPECT_FALSE(gui.shownRect("执行", "Figure_A")) << "a frame that asks for nothing shows nothing";
 }

@@ -44,7 +44,11 @@ TEST_F(ShippedContent, EveryOutfitHasACompleteLayoutAndItsLooks) {
     EXPECT_EQ(all.at("tutu").clothesType, tt::clothesType::dress);
     EXPECT_EQ(all.at("tutu").clothesPosDic.at(tt::BodyEnum::CLLeg).sprName, "");
     EXPECT_NE(all.at("hero").clothesPosDic.at(tt::BodyEnum::Cape).sprName, "");
-    EXPECT_EQ(global->allClothes_Spr.size(), 4u) << "every outfit in the folder has a record";
+    // The folder holds one outfit more, "raincoat": the authoring scene's new outfit, which the
+    // shipped layout leaves for the author to record.
+    EXPECT_EQ(global->allClothes_Spr.size(), 5u);
+    EXPECT_TRUE(global->allClothes_Spr.count("raincoat"));
+    EXPECT_FALSE(all.count("raincoat"));
     for (const auto& line : log.lines()) EXPECT_EQ(line.find("ClothesData"), std::string::npos) << line;
 }
 

@@ -128,11 +128,22 @@ nlohmann::json ClothesSavePos::ToJson(const SerClothesData& info) {
 }
 
 bool ClothesSavePos::CreateJson(std::optional<SerClothesData> info) {
-    if (info)
-        dataInfo = std::move(*info);
-    else if (!dataInfo)
-        ReadJson();
-    return eng::Files::writeAtomic(MyPath::_MyPath() + kFileName, ToJson(*dataInfo).dump(2));
+    if (info) dataInfo = std::move(*info);
+    return WriteJson(MyPath::_MyPath() + kFileName);
+}
+
+bool ClothesSavePos::AddRecord(const std::string& outfit, ClothesData data) {
+    if (!dataInfo) ReadJson();
+    return dataInfo->AllClothesData.emplace(outfit, std::move(data)).second;
+}
+
+bool ClothesSavePos::WriteJson(const std::filesystem::path& file) {
+    if (!dataInfo) ReadJson();
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    if (eng::Files::writeAtomic(file, ToJson(*dataInfo).dump(2) + "\n")) return true;
+    eng::Log::error("ClothesData: cannot write '" + file.string() + "'");
+    return false;
 }
 
 }  // namespace tt

@@ -4,6 +4,7 @@
 // a sprite that "yifu" does not hold under that outfit, a position that is not two numbers) is
 // left out with a log line naming the outfit and the key; the rest are read. Authoring writes the
 // layout back as "ClothesData.json" in the data folder.
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -27,6 +28,12 @@ public:
     // Replaces the layout with `info` when given and writes it whole to the data folder; false
     // (logged) when the file cannot be written.
     bool CreateJson(std::optional<SerClothesData> info = std::nullopt);
+    // Adds the record of an outfit the layout does not hold yet (read first when not read yet);
+    // false, changing nothing, when it holds one already.
+    bool AddRecord(const std::string& outfit, ClothesData data);
+    // Writes the whole layout (read first when not read yet) to `file`, replacing it atomically;
+    // false (logged) when it cannot be written.
+    bool WriteJson(const std::filesystem::path& file);
 
     // The layout from a parsed document, each bad record left out (logged).
     static SerClothesData FromJson(const nlohmann::json& document);
