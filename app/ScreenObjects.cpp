@@ -98,12 +98,8 @@ nlohmann::json ScreenObjects::toJson(const std::vector<Entry>& entries, int widt
             {"path", e.path},
             {"kind", e.kind},
             {"rect", {rounded(e.rect.x), rounded(e.rect.y), rounded(e.rect.width), rounded(e.rect.height)}}};
-<<<<<<< HEAD
-        if (e.kind == "text") o["text"] = e.text;
-        if (e.kind == "collider") o["angle"] = rounded(e.angle);
-=======
         if (e.kind == "text" || e.kind == "button") o["text"] = e.text;
->>>>>>> author
+        if (e.kind == "collider") o["angle"] = rounded(e.angle);
         objects.push_back(std::move(o));
     }
     return {{"width", width}, {"height", height}, {"objects", objects}};

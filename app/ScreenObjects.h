@@ -20,24 +20,16 @@ public:
         std::string path;
         std::string kind;  // "collider", "ui", "text" or "button"
         eng::Rect rect;    // picture pixels, top-left origin
-<<<<<<< HEAD
-        std::string text;  // what a text mesh shows (its markup included); empty for the others
-        float angle = 0;   // a collider's object's turn about the view axis, degrees in (-180, 180]
-=======
         // What a text mesh shows (its markup included) or a button's label; empty for the others.
         std::string text;
->>>>>>> author
+        float angle = 0;  // a collider's object's turn about the view axis, degrees in (-180, 180]
     };
 
     // height: the picture's height in pixels, for the flip to a top-left origin.
     static std::vector<Entry> collect(eng::Engine& engine, int height);
     // {"width": w, "height": h, "objects": [{"path", "kind", "rect": [x, y, w, h]}...]}; text
-<<<<<<< HEAD
-    // meshes also carry "text", colliders "angle".
-=======
-    // meshes and buttons also carry "text". The immediate-mode buttons of the frame are listed
-    // as "button", their path the caption that names their owner.
->>>>>>> author
+    // meshes and buttons also carry "text", colliders "angle". The immediate-mode buttons of the
+    // frame are listed as "button", their path the caption that names their owner.
     static nlohmann::json toJson(const std::vector<Entry>& entries, int width, int height);
 };
 

@@ -7,15 +7,12 @@
 //   {"drag": {"from": [x, y] or path, "to": [x, y] or path, "seconds": 0.5,
 //             "via": [[x, y], ...]}}   optional screen points the finger passes on its way,
 //                                       at an even speed along the whole path
-<<<<<<< HEAD
 //             "hold": true}        the finger stays down at "to" (a carried item held while
 //                                  the steps after it look); the next drag goes on from there,
 //                                  and one without "hold" lifts it
-=======
 //   {"tapButton": {"label": "Go", "owner": "Figure"}}   taps the immediate-mode layout button of
 //                                that label whose caption names its owner object, where the
 //                                last frame showed it
->>>>>>> author
 //   {"key": "Escape"}            pressed for one frame
 //   {"screenshot": "name"}       calls the screenshot handler
 //   {"log": "text"}

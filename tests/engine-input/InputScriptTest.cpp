@@ -182,7 +182,6 @@ TEST(InputScript, ADragPassesItsViaPointsInOrder) {
     EXPECT_NEAR(seen.back().y, 300, 1e-3);
 }
 
-<<<<<<< HEAD
 TEST(InputScript, AHoldingDragKeepsTheFingerDownUntilADragWithoutHold) {
     TestWorld world(0.01);
     makeCamera(world, "Main Camera");
@@ -217,7 +216,8 @@ TEST(InputScript, AHoldingDragKeepsTheFingerDownUntilADragWithoutHold) {
     InputScript bad;
     EXPECT_FALSE(
         bad.loadFromJson(nlohmann::json::parse(R"([{"drag": {"from": [1, 1], "to": [2, 2], "hold": 1}}])")));
-=======
+}
+
 namespace {
 
 // Asks for two layout buttons each frame until pressed, as an authoring tool does.
@@ -266,5 +266,4 @@ TEST(InputScript, TapButtonPressesALayoutButtonByLabelAndOwnerWhereverTheLayoutP
 
     InputScript broken;
     EXPECT_FALSE(broken.loadFromJson(nlohmann::json::parse(R"([{"tapButton": {"label": "Go"}}])")));
->>>>>>> author
 }
