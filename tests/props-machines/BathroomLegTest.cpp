@@ -1,7 +1,7 @@
 // The built program on the shipped content runs the sea floor's bathroom leg from a fresh data
 // folder: the boat bobs in the washbasin, two toys in the tub bring bubbles and water, the shower
-// button shuts the water, and houzi on the toilet makes it ignore taps until he goes back into
-// the tray.
+// button shuts the water, and houzi (who starts on the sea floor) on the toilet makes it ignore
+// taps until he is taken off it.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -45,5 +45,5 @@ TEST(BathroomLeg, BasinBathtubShowerAndToilet) {
     EXPECT_LT(houzi->second.bottom(), seat->bottom() + 0.3f * kPixelsPerUnit) << "seated, not on the floor";
     EXPECT_EQ(r.count("ToiletChair 'Floor3/Bathroom/BathToilet/Seat': taken, the toilet ignores taps"), 1);
     EXPECT_EQ(r.count("ToiletChair 'Floor3/Bathroom/BathToilet/Seat': free"), 1)
-        << "houzi went back into the tray";
+        << "houzi was taken off the seat";
 }
