@@ -31,7 +31,7 @@ public:
         std::shared_ptr<JavaProxy> client;
         {
             std::lock_guard lock(mutex_);
-            client = client_;
+            client = client_.lock();
         }
         if (method == "initSplash" && args.size() == 1) {
             note("initSplash " + javaArg<std::string>(args, 0));
@@ -77,7 +77,8 @@ private:
 
     AdmobExtStandIn& owner_;
     std::mutex mutex_;
-    std::shared_ptr<JavaProxy> client_;
+    // Held weakly: the client holds this extension, and a strong link back would keep both alive.
+    std::weak_ptr<JavaProxy> client_;
     std::atomic<int> cacheTarget_{0};
     std::atomic<bool> loaded_{false};
 };
@@ -106,6 +107,7 @@ void AdmobExtStandIn::setAppInBackground(bool background) {
 
 void AdmobExtStandIn::schedule(std::shared_ptr<JavaProxy> client, std::string method, JavaArgs args,
                                double after) {
+    if (!client) return;  // the client has gone: nobody is left to call back
     std::lock_guard lock(mutex_);
     due_.push_back(Due{now_ + after, std::move(client), std::move(method), std::move(args)});
 }
