@@ -56,6 +56,14 @@ TEST(InputRuns, AScriptOrARunLengthWithoutEndIsRefused) {
 // Floor 1's picture claims a size that would decode to over 1.5 GB; the lobby refuses it by its
 // header, the thumbnail keeps its sprite, and the program never holds that memory.
 TEST(InputRuns, APictureBombIsRefusedUnreadInTheLobby) {
+    // The same trip without the picture, for what the lobby holds anyway (much more under the
+    // sanitizer than in the other builds); decoding the picture would add 1.5 GB.
+    DataFolder plainData;
+    std::vector<std::string> plain = reltest::headlessArgs(plainData.path());
+    plain.push_back("--script");
+    plain.push_back((reltest::testData() / "to-lobby.json").string());
+    const long baselineKb = run(plain).maxRssKb;
+
     DataFolder data;
     std::ofstream(data.path() / "1.mpng", std::ios::binary) << testsupport::pngClaiming(20000, 20000);
     std::vector<std::string> args = reltest::headlessArgs(data.path());
@@ -67,7 +75,7 @@ TEST(InputRuns, APictureBombIsRefusedUnreadInTheLobby) {
     EXPECT_NE(result.output.find("reliability: in the lobby"), std::string::npos);
     EXPECT_NE(result.output.find("says it is 20000 x 20000 pixels"), std::string::npos)
         << result.output.substr(0, 3000);
-    EXPECT_LT(result.maxRssKb, 1024L * 1024);
+    EXPECT_LT(result.maxRssKb, baselineKb + 512L * 1024) << "the picture is not decoded";
 }
 
 TEST(InputRuns, TemporaryFilesOfInterruptedWritesAreRemovedAtLaunch) {
