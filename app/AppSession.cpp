@@ -150,6 +150,7 @@ bool AppSession::startAuthoring(std::string& error) {
                                                                  : std::filesystem::path(options_.authorOut);
     // On before the file loads, so its tools find the mode when they wake.
     engine_->service<tt::AuthoringSession>().Enable(out);
+    engine_->service<tt::AuthoringSession>().SetSourceFile(options_.author);
     std::string why;
     if (!eng::SceneFiles::loadFileNow(engine_->scenes(), options_.author, why)) {
         error = "the authoring file '" + options_.author + "' cannot be loaded: " + why;

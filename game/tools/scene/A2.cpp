@@ -29,6 +29,7 @@ int A2::Act() {
     done_ = true;
     acted_ = true;
     eng::destroy(this);
+    const AuthoringSession::Place place = AuthoringSession::PlaceOf(*gameObject());
     int typed = 0;
     eng::Transform* page = transform();
     for (int i = 0; i < page->childCount(); ++i) {
@@ -53,6 +54,7 @@ int A2::Act() {
     }
     eng::Log::info("A2 on '" + gameObject()->path() + "': " + std::to_string(typed) + " of " +
                    std::to_string(page->childCount()) + " items named and typed");
+    if (AuthoringSession::Active()) AuthoringSession::Current().NoteSetUp(place, *gameObject(), "A2");
     return typed;
 }
 

@@ -48,6 +48,7 @@ eng::GameObject* A3::Act() {
     done_ = true;
     acted_ = true;
     const eng::Bounds b = sprite->bounds();
+    const AuthoringSession::Place place = AuthoringSession::PlaceOf(*self);
 
     eng::GameObject* owner = self;
     if (isCreateParent) {
@@ -81,6 +82,7 @@ eng::GameObject* A3::Act() {
     eng::Log::info("A3 on '" + self->path() + "': box " + std::to_string(size.x) + " x " +
                    std::to_string(size.y) + " on '" + owner->path() + "'");
     eng::destroy(this);
+    if (AuthoringSession::Active()) AuthoringSession::Current().NoteSetUp(place, *owner, "A3");
     return owner;
 }
 
