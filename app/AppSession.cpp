@@ -27,6 +27,7 @@
 #include "game/promo/ads/AdvertService.h"
 #include "game/promo/ads/SplashAdsSetting.h"
 #include "game/promo/crosspromo/PromoHosts.h"
+#include "game/tools/scene/AuthoringOutlines.h"
 
 namespace app {
 namespace {
@@ -156,6 +157,7 @@ bool AppSession::startAuthoring(std::string& error) {
         error = "the authoring file '" + options_.author + "' cannot be loaded: " + why;
         return false;
     }
+    tt::AuthoringOutlines::Create();
     eng::Log::info("authoring: '" + options_.author + "' loaded; outputs go to " + out.string());
     return true;
 }
