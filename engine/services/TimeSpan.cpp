@@ -48,7 +48,8 @@ std::optional<TimeSpan> TimeSpan::fromText(std::string_view text) {
     const bool negative = !text.empty() && text[0] == '-';
     if (negative) ++pos;
     std::int64_t days = 0;
-    std::int64_t first = Number(text, pos, 8);
+    // Seven digits of days at most, so the tick count cannot overflow.
+    std::int64_t first = Number(text, pos, 7);
     if (first < 0) return std::nullopt;
     if (pos < text.size() && text[pos] == '.') {
         days = first;

@@ -52,6 +52,7 @@ TEST(TimeSpanText, RoundTripsHoursDaysFractionsAndSigns) {
         {TimeSpan::fromParts(1, 2, 3), "01:02:03"},
         {TimeSpan::fromParts(0, 0, 0), "00:00:00"},
         {TimeSpan::fromParts(25, 0, 1), "1.01:00:01"},
+        {TimeSpan::fromParts(23, 59, 59, 9999999), "9999999.23:59:59"},
         {TimeSpan::fromTicks(-TimeSpan::fromParts(1, 2, 3).ticks()), "-01:02:03"},
         {TimeSpan::fromTicks(TimeSpan::kTicksPerSecond + 1), "00:00:01.0000001"},
     };
@@ -61,6 +62,7 @@ TEST(TimeSpanText, RoundTripsHoursDaysFractionsAndSigns) {
         ASSERT_TRUE(back) << text;
         EXPECT_EQ(*back, span) << text;
     }
-    for (const char* bad : {"", "1:2", "24:00:00", "01:60:00", "01:02:03x", "01:02:03.", "-", "a.01:02:03"})
+    for (const char* bad : {"", "1:2", "24:00:00", "01:60:00", "01:02:03x", "01:02:03.", "-", "a.01:02:03",
+                            "99999999.00:00:00"})
         EXPECT_FALSE(TimeSpan::fromText(bad)) << bad;
 }
