@@ -27,6 +27,7 @@
 #include "game/promo/ads/AdvertService.h"
 #include "game/promo/ads/SplashAdsSetting.h"
 #include "game/promo/crosspromo/PromoHosts.h"
+#include "game/tools/scene/AuthoringOutlines.h"
 
 namespace app {
 namespace {
@@ -150,11 +151,13 @@ bool AppSession::startAuthoring(std::string& error) {
                                                                  : std::filesystem::path(options_.authorOut);
     // On before the file loads, so its tools find the mode when they wake.
     engine_->service<tt::AuthoringSession>().Enable(out);
+    engine_->service<tt::AuthoringSession>().SetSourceFile(options_.author);
     std::string why;
     if (!eng::SceneFiles::loadFileNow(engine_->scenes(), options_.author, why)) {
         error = "the authoring file '" + options_.author + "' cannot be loaded: " + why;
         return false;
     }
+    tt::AuthoringOutlines::Create();
     eng::Log::info("authoring: '" + options_.author + "' loaded; outputs go to " + out.string());
     return true;
 }
