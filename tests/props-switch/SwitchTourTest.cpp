@@ -183,9 +183,9 @@ void SwitchTour::TheClosedCabinetKeepsItsDuckAndTheOpenOneLetsItGo() {
 }
 
 // How cyan the wall is under each ceiling light of the row (blue over red, which a lit one's glow
-// raises and the room darkness hardly changes), found from the row's collider, which spans the five
-// fittings 1.8 units apart. The fifth light is left out: the furniture button of the screen's corner stands
-// over its glow.
+// raises and the room darkness hardly changes), found from the row's collider, which spans the
+// five fittings 1.8 units apart. The fifth light is left out: the furniture button in the screen's
+// corner stands over its glow.
 std::vector<double> rowCyan(const eng::Image& image, const json& rowRect) {
     const double centre = rowRect[0].get<double>() + rowRect[2].get<double>() / 2;
     std::vector<double> cyan;
@@ -237,6 +237,8 @@ void SwitchTour::TheDeskLampFoldsDownDark() {
         return sum / n;
     };
     EXPECT_GT(yellow(*on), yellow(*off) + 20) << "the lamp's light gone";
+    // Switched off, the lamp takes the room one more step of darkness.
+    EXPECT_GT(brightness(*on, 580, 300, 640, 360), brightness(*off, 580, 300, 640, 360) + 5);
 }
 
 void SwitchTour::TheSlidingDoorsOpenOnTheCar() {
