@@ -1,12 +1,15 @@
-// The Floor2 switch leg, run by the built program on the shipped content: the chandelier lightens
-// the room, both fireplaces burn and the fountain's jet stands, the jewel chest's drawer and the
-// wardrobe open, and the glass cabinet keeps its duck until it is opened. Checked on the captured
-// pixels and on the named objects listed beside each screenshot.
+// The switch legs, run by the built program on the shipped content in one run (the Floor2 leg, then
+// the Floor6 leg from the lobby it ends in). Floor2: the chandelier lightens the room, both
+// fireplaces burn and the fountain's jet stands, the jewel chest's drawer and the wardrobe open,
+// and the glass cabinet keeps its duck until it is opened. Floor6: the ceiling lights go out one
+// after another, the desk lamp folds down dark, and the closet's sliding doors open on its car.
+// Checked on the captured pixels and on the named objects listed beside each screenshot.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,15 +26,37 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 constexpr const char* kCorner = "Floor2/Switches/";
+constexpr const char* kLab = "Floor6/Switches/";
+constexpr double kPixelsPerUnit = 720.0 / 10.8;
 
 class SwitchTour : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         dir_ = std::make_unique<fs::path>(testsupport::freshDir("tt-switch-tour"));
+        // Both legs in one run of the program.
+        json steps = json::array();
+        for (const char* leg : {"floor2-switches", "floor6-switches"}) {
+            const json doc = json::parse(
+                eng::Files::read(fs::path(TOYTOWER_CONTENT_DIR) / "scripts" / (std::string(leg) + ".json"))
+                    .value_or("[]"),
+                nullptr, false);
+            const json& own = doc.is_object() ? doc["steps"] : doc;
+            if (!own.is_array()) continue;
+            // A leg's own way in through the title is left out after the first: the lobby is
+            // where the leg before ended.
+            auto from = own.begin();
+            if (!steps.empty())
+                while (from != own.end() &&
+                       from->value("log", "").find("the top of the list") == std::string::npos)
+                    ++from;
+            steps.insert(steps.end(), from, own.end());
+        }
+        const fs::path script = *dir_ / "switches.json";
+        std::ofstream(script) << json{{"steps", steps}}.dump(1);
         const std::string cmd = std::string("\"") + TOYTOWER_BINARY + "\" --headless --seed 1 --script \"" +
-                                TOYTOWER_CONTENT_DIR + "/scripts/floor2-switches.json\" --screenshots \"" +
-                                (*dir_ / "shots").string() + "\" --data-dir \"" + (*dir_ / "data").string() +
-                                "\" --log > \"" + (*dir_ / "run.log").string() + "\" 2>&1";
+                                script.string() + "\" --screenshots \"" + (*dir_ / "shots").string() +
+                                "\" --data-dir \"" + (*dir_ / "data").string() + "\" --log > \"" +
+                                (*dir_ / "run.log").string() + "\" 2>&1";
         status_ = std::system(cmd.c_str());
     }
     static void TearDownTestSuite() {
@@ -81,6 +106,9 @@ protected:
     static void BothFireplacesBurnAndTheFountainRuns();
     static void TheDrawerAndTheWardrobeOpen();
     static void TheClosedCabinetKeepsItsDuckAndTheOpenOneLetsItGo();
+    static void TheCeilingLightsGoOutOneAfterAnother();
+    static void TheDeskLampFoldsDownDark();
+    static void TheSlidingDoorsOpenOnTheCar();
     static std::string log() { return eng::Files::read(*dir_ / "run.log").value_or(""); }
 
     static std::unique_ptr<fs::path> dir_;
@@ -95,8 +123,10 @@ bool SwitchTour::failed_ = false;
 void SwitchTour::TheLegRunsEveryStep() {
     ASSERT_EQ(status_, 0) << log();
     EXPECT_EQ(log().find("step skipped"), std::string::npos) << log();
-    for (const char* name : {"switch-start", "switch-lamp-on", "switch-fire-fountain",
-                             "switch-drawer-wardrobe", "switch-cabinet-closed", "switch-cabinet"})
+    for (const char* name :
+         {"switch-start", "switch-lamp-on", "switch-fire-fountain", "switch-drawer-wardrobe",
+          "switch-cabinet-closed", "switch-cabinet", "switch-lab-start", "switch-light-row",
+          "switch-desk-lamp-off", "switch-doors-open"})
         EXPECT_TRUE(shot(name)) << name;
 }
 
@@ -152,14 +182,92 @@ void SwitchTour::TheClosedCabinetKeepsItsDuckAndTheOpenOneLetsItGo() {
     EXPECT_GT(bottom, 573) << "below the floor line (y 573 from the top)";
 }
 
-// One run of the leg serves every check: each check is its own function, named for what it shows.
-TEST_F(SwitchTour, TheSwitchCornerLeg) {
+// How cyan the wall is under each ceiling light of the row (blue over red, which a lit one's glow
+// raises and the room darkness hardly changes), found from the row's collider, which spans the
+// five fittings 1.8 units apart. The fifth light is left out: the furniture button in the screen's
+// corner stands over its glow.
+std::vector<double> rowCyan(const eng::Image& image, const json& rowRect) {
+    const double centre = rowRect[0].get<double>() + rowRect[2].get<double>() / 2;
+    std::vector<double> cyan;
+    for (int i = 0; i < 4; ++i) {
+        const int x = static_cast<int>(centre + (i - 2) * 1.8 * kPixelsPerUnit);
+        double sum = 0;
+        int n = 0;
+        for (int px = x - 12; px <= x + 12; px += 4)
+            for (int y = 100; y < 140; y += 4, ++n) sum += image.at(px, y).b - image.at(px, y).r;
+        cyan.push_back(sum / n);
+    }
+    return cyan;
+}
+
+void SwitchTour::TheCeilingLightsGoOutOneAfterAnother() {
+    const auto lit = shot("switch-lab-start"), half = shot("switch-light-row"),
+               dark = shot("switch-desk-lamp-off");
+    const auto row = rectOf("switch-lab-start", std::string(kLab) + "LightRow");
+    ASSERT_TRUE(lit && half && dark && row);
+    const auto before = rowCyan(*lit, *row), during = rowCyan(*half, *row), after = rowCyan(*dark, *row);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_GT(before[i], after[i] + 25) << "light " << i + 1 << " lit at first, out at the end";
+        // Half way along (0.5 s, the fourth goes at 0.6 s): three out, the fourth still lit.
+        if (i < 3) {
+            EXPECT_LT(during[i] + 25, during[3]) << "light " << i + 1 << " out half way along";
+        }
+    }
+    // The lights went out, so the room took one step of darkness: plain wall left of the desk.
+    const double wallLit = brightness(*lit, 580, 300, 640, 360),
+                 wallHalf = brightness(*half, 580, 300, 640, 360);
+    EXPECT_GT(wallLit, wallHalf + 5) << "one step darker";
+    EXPECT_LT(wallLit, wallHalf + 20) << "not more than one step";
+}
+
+void SwitchTour::TheDeskLampFoldsDownDark() {
+    const auto on = shot("switch-light-row"), off = shot("switch-desk-lamp-off");
+    const auto lamp = rectOf("switch-light-row", std::string(kLab) + "DeskLamp");
+    ASSERT_TRUE(on && off && lamp);
+    EXPECT_TRUE(rectOf("switch-desk-lamp-off", std::string(kLab) + "DeskLamp"));
+    // The wall right of the lamp's arm, below its shade, where the pool of light falls: yellow
+    // (red over blue) while lit, gone when the lamp is down.
+    const int x0 = static_cast<int>((*lamp)[0].get<double>() + 60),
+              y0 = static_cast<int>((*lamp)[1].get<double>() + 73);
+    auto yellow = [&](const eng::Image& image) {
+        double sum = 0;
+        int n = 0;
+        for (int x = x0; x < x0 + 20; x += 4)
+            for (int y = y0; y < y0 + 10; y += 2, ++n) sum += image.at(x, y).r - image.at(x, y).b;
+        return sum / n;
+    };
+    EXPECT_GT(yellow(*on), yellow(*off) + 20) << "the lamp's light gone";
+    // Switched off, the lamp takes the room one more step of darkness.
+    EXPECT_GT(brightness(*on, 580, 300, 640, 360), brightness(*off, 580, 300, 640, 360) + 5);
+}
+
+void SwitchTour::TheSlidingDoorsOpenOnTheCar() {
+    const auto closed = shot("switch-desk-lamp-off"), open = shot("switch-doors-open");
+    const auto closet = rectOf("switch-desk-lamp-off", std::string(kLab) + "Closet");
+    ASSERT_TRUE(closed && open && closet);
+    const std::string car = std::string(kLab) + "Closet/Opened/ShelfVessel/Toy_Car";
+    EXPECT_FALSE(rectOf("switch-desk-lamp-off", car)) << "the inside is hidden behind closed doors";
+    const auto shown = rectOf("switch-doors-open", car);
+    ASSERT_TRUE(shown) << "the car on its shelf inside";
+    const double middle = (*closet)[0].get<double>() + (*closet)[2].get<double>() / 2;
+    EXPECT_NEAR((*shown)[0].get<double>() + (*shown)[2].get<double>() / 2, middle, 10);
+    // Between the doors' closed places, above the car: pale glass before, the dark inside after.
+    const int x = static_cast<int>(middle) - 30, y = static_cast<int>((*closet)[1].get<double>()) + 50;
+    EXPECT_GT(closed->at(x, y).r, 120);
+    EXPECT_LT(open->at(x, y).r, 100);
+}
+
+// One run of the legs serves every check: each check is its own function, named for what it shows.
+TEST_F(SwitchTour, TheSwitchCornerLegs) {
     TheLegRunsEveryStep();
     if (HasFatalFailure()) return;
     TheChandelierTakesOneStepOfDarknessAway();
     BothFireplacesBurnAndTheFountainRuns();
     TheDrawerAndTheWardrobeOpen();
     TheClosedCabinetKeepsItsDuckAndTheOpenOneLetsItGo();
+    TheCeilingLightsGoOutOneAfterAnother();
+    TheDeskLampFoldsDownDark();
+    TheSlidingDoorsOpenOnTheCar();
 }
 
 }  // namespace
