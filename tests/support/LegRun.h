@@ -1,6 +1,7 @@
 #pragma once
 // One headless run of the built program on a leg script of the shipped content, from a fresh data
-// folder (--scene Main, English, logged), with the named objects of each screenshot at hand.
+// folder or one the caller prepared (--scene Main, English, logged), with the named objects of
+// each screenshot at hand.
 // Header-only: the program's and the content's paths come from the including test program.
 #include <cstdlib>
 #include <filesystem>
@@ -26,22 +27,21 @@ struct LegRun {
     LegRun& operator=(const LegRun&) = delete;
     ~LegRun() {
         std::error_code ec;
-        if (!dir.empty()) std::filesystem::remove_all(dir, ec);
+        if (!dir.empty() && keptDir_.empty()) std::filesystem::remove_all(dir, ec);
     }
 
     void run(const std::string& binary, const std::string& contentDir, const std::string& leg) {
         dir = freshDir("tt-leg-" + leg);
-        shots = dir / "shots";
-        const std::filesystem::path logFile = dir / "log.txt";
-        const std::string cmd = "\"" + binary + "\" --headless --scene Main --log --lang en --script \"" +
-                                contentDir + "/scripts/" + leg + ".json\" --screenshots \"" + shots.string() +
-                                "\" --data-dir \"" + (dir / "data").string() + "\" > \"" + logFile.string() +
-                                "\" 2>&1";
-        status = std::system(cmd.c_str());
-        std::ifstream in(logFile);
-        std::stringstream text;
-        text << in.rdbuf();
-        log = text.str();
+        launch(binary, contentDir, leg);
+    }
+
+    // The same run in a folder the caller keeps (its data folder is "data" inside it): one the
+    // caller seeded, or one an earlier run left, for a later launch. Screenshots and the log go
+    // to "shots-<leg>" and "log-<leg>.txt" there.
+    void runIn(const std::filesystem::path& folder, const std::string& binary, const std::string& contentDir,
+               const std::string& leg) {
+        keptDir_ = folder;
+        launch(binary, contentDir, leg, "-" + leg);
     }
 
     nlohmann::json objects(const std::string& shot) const {
@@ -57,6 +57,25 @@ struct LegRun {
             if (o.value("path", "") == path) return o;
         return std::nullopt;
     }
+
+private:
+    void launch(const std::string& binary, const std::string& contentDir, const std::string& leg,
+                const std::string& suffix = "") {
+        if (!keptDir_.empty()) dir = keptDir_;
+        shots = dir / ("shots" + suffix);
+        const std::filesystem::path logFile = dir / ("log" + suffix + ".txt");
+        const std::string cmd = "\"" + binary + "\" --headless --scene Main --log --lang en --script \"" +
+                                contentDir + "/scripts/" + leg + ".json\" --screenshots \"" + shots.string() +
+                                "\" --data-dir \"" + (dir / "data").string() + "\" > \"" + logFile.string() +
+                                "\" 2>&1";
+        status = std::system(cmd.c_str());
+        std::ifstream in(logFile);
+        std::stringstream text;
+        text << in.rdbuf();
+        log = text.str();
+    }
+
+    std::filesystem::path keptDir_;
 };
 
 }  // namespace testsupport

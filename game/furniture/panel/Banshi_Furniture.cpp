@@ -12,10 +12,12 @@
 #include "game/framework/core/FindHelper.h"
 #include "game/framework/core/GameObjectPool.h"
 #include "game/framework/core/MyEvent.h"
+#include "game/framework/save/SaveReadInfo.h"
 #include "game/framework/shell/MyGlobal.h"
 #include "game/framework/shell/MyUI.h"
 #include "game/furniture/panel/BanshiItem_Furniture.h"
 #include "game/furniture/panel/Banshi_Furniture_Content.h"
+#include "game/furniture/panel/BeginnerLead.h"
 #include "game/furniture/panel/FurnitureHintPanel.h"
 #include "game/furniture/persistence/FurnConfig.h"
 #include "game/furniture/persistence/FurnitureCatalogue.h"
@@ -124,6 +126,12 @@ void Banshi_Furniture::TurnArrow(float z) {
 }
 
 void Banshi_Furniture::OpenFurnitureBanshi() {
+    if (SaveReadInfo::Instance()->DataInfo().beginnerLead) {
+        if (BeginnerLead* lead = BeginnerLead::Existing())
+            lead->OnOpenFurniturePanel();
+        else
+            eng::Log::warning("Banshi_Furniture: the first-run tutorial is due but has no object");
+    }
     AudioManager::Instance()->PlaySound(SoundType::openBanshi);
     ChangeFurnitureImg(confirmSpr);
     ShowHideTitlePanel(true, kTitleSlideSeconds, kOpenTitleDelay);
@@ -150,6 +158,15 @@ void Banshi_Furniture::ClosedFurnitureBanshi() {
     global->isEditingFurniture = false;
     global->onCloseFurnitureBanshiClick.invoke();
     FurnitureHintPanel::Instance()->HideFurnitureHintBtn(kHintButtonSeconds);
+    // The first close of the panel ends the first-run tutorial for good, even without its object.
+    if (SaveReadInfo::Instance()->DataInfo().beginnerLead) {
+        if (BeginnerLead* lead = BeginnerLead::Existing()) {
+            lead->OnCloseFurniturePanel();
+        } else {
+            eng::Log::warning("Banshi_Furniture: the first-run tutorial has no object; it is marked done");
+            BeginnerLead::WriteLeadDone();
+        }
+    }
 }
 
 void Banshi_Furniture::ShowHideTitlePanel(bool isShow, float duration, float delay,
