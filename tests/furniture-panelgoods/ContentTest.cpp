@@ -1,6 +1,6 @@
 // The shipped panel goods: every toy item of the panel hands out a template of the panel goods
 // family with edge scroll, a sorting group, its landing titles and no return home after the bin;
-// the demo's kinds sit in the common block and the Floor2 and Floor4 blocks; the tray's cookie
+// the demo's kinds sit in the common block and the Floor2, Floor4 and Floor5 blocks; the tray's cookie
 // answers a deletion; one item is advert-locked.
 #include <gtest/gtest.h>
 
@@ -24,6 +24,8 @@
 #include "game/furniture/panel/goods/Toys_F.h"
 #include "game/furniture/panel/goods/UndressedClothes_F.h"
 #include "game/furniture/persistence/FurnitureCatalogue.h"
+#include "game/furniture/props/gadgets/Food_HeadEffect.h"
+#include "game/furniture/props/gadgets/PlaySound_ToysFDown.h"
 #include "game/play/input/DragMoveCam.h"
 
 using namespace tt;
@@ -54,6 +56,8 @@ TEST(PanelGoodsContent, EachDemoItemHandsOutItsKindOfPanelGoods) {
         {"magic", "decorate_magic_03", is<TouShi_F>},
         {"magic", "decorate_magic_04", is<CharaWing_F>},
         {"magic", "decorate_magic_05", is<UndressedClothes_F>},
+        {"cute", "foodf_cute_01", is<Food_HeadEffect>},
+        {"cute", "foodf_cute_02", is<PlaySound_ToysFDown>},
     };
     const nlohmann::json panel =
         nlohmann::json::parse(eng::Files::read(std::string(TOYTOWER_CONTENT_DIR) +

@@ -1,6 +1,7 @@
 // The gadgets' legs, each run by the built program on the shipped content from a fresh data folder:
 // Floor4's mine cart held at its track's end and the balance's beam at its limit with its pan level;
-// Floor2's teapot held over the teacup fills it with tea.
+// Floor2's teapot held over the teacup fills it with tea; Floor5's slide carries songshu down and the
+// panel's candy crowns it.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -86,6 +87,65 @@ TEST_F(TeaLeg, TheTeapotHeldOverTheCupFillsItWithTea) {
     EXPECT_GT(centre(*pouring)[0], centre(*cup)[0]);
     EXPECT_LT(centre(*pouring)[1], centre(*cup)[1] - 0.5 * kScale);
     EXPECT_GT(centre(*filled)[1], centre(*pouring)[1] + 0.5 * kScale);
+}
+
+class SlideLeg : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { leg_ = new LegFixture("floor5-slide"); }
+    static void TearDownTestSuite() {
+        delete leg_;
+        leg_ = nullptr;
+    }
+    static LegFixture* leg_;
+};
+LegFixture* SlideLeg::leg_ = nullptr;
+
+double bottom(const json& o) {
+    return o["rect"][1].get<double>() + o["rect"][3].get<double>();
+}
+
+TEST_F(SlideLeg, SongshuRidesTheSlideDownAndLandsOnTheFloor) {
+    const testsupport::LegRun& r = leg_->run;
+    ASSERT_EQ(r.status, 0) << r.log.substr(0, 4000);
+    EXPECT_EQ(r.log.find("step skipped"), std::string::npos);
+    const auto seat = r.object("cute-slide-start", "Floor5/Slide/Seat");
+    ASSERT_TRUE(seat);
+    ASSERT_TRUE(r.object("cute-slide-start", "Floor5/CharaFloor_Front/songshu"));
+
+    // Riding: off the seat's count, carried by the slide and turned down the chute; its own
+    // collider and the seat's are off, so nobody else can climb on.
+    const auto riding = r.object("cute-slide-riding", "Floor5/Slide/Seat/songshu/Body");
+    ASSERT_TRUE(riding) << "songshu rides on the slide's seat";
+    EXPECT_LT((*riding)["angle"].get<double>(), -19.0);
+    EXPECT_GT((*riding)["angle"].get<double>(), -36.0);
+    EXPECT_FALSE(r.object("cute-slide-riding", "Floor5/Slide/Seat/songshu"));
+    EXPECT_FALSE(r.object("cute-slide-riding", "Floor5/Slide/Seat"));
+    EXPECT_GT(centre(*riding)[0], centre(*seat)[0]);
+
+    // Landed: upright on the floor line at the chute's foot, its collider back; the seat is back
+    // at the top of the ladder and takes the next rider.
+    const auto landed = r.object("cute-slide-landed", "Floor5/songshu");
+    const auto ground = r.object("cute-slide-landed", "Floor5/Ground/GroundLine");
+    const auto seatAfter = r.object("cute-slide-landed", "Floor5/Slide/Seat");
+    ASSERT_TRUE(landed && ground && seatAfter);
+    EXPECT_EQ((*landed)["angle"].get<double>(), 0.0);
+    EXPECT_NEAR(bottom(*landed), (*ground)["rect"][1].get<double>(), 0.1 * kScale);
+    EXPECT_GT(centre(*landed)[0], centre(*seat)[0] + 1.0 * kScale);
+    EXPECT_EQ((*seatAfter)["rect"], (*seat)["rect"]);
+}
+
+TEST_F(SlideLeg, ThePanelsCandyCrownsSongshuAndTheDuckStaysOut) {
+    const testsupport::LegRun& r = leg_->run;
+    ASSERT_EQ(r.status, 0) << r.log.substr(0, 4000);
+    // Eaten: the candy is gone and the crown sits on songshu's head, above its face.
+    const auto crown = r.object("cute-head-effect", "Floor5/songshu/Head/Crown_Cute");
+    const auto songshu = r.object("cute-head-effect", "Floor5/songshu");
+    ASSERT_TRUE(crown && songshu);
+    EXPECT_LT(centre(*crown)[1], (*songshu)["rect"][1].get<double>() + 0.2 * kScale);
+    EXPECT_NEAR(centre(*crown)[0], centre(*songshu)[0], 0.1 * kScale);
+    for (const json& o : r.objects("cute-head-effect")["objects"])
+        EXPECT_EQ(o.value("path", "").find("foodf_cute_01(Clone)"), std::string::npos) << "not eaten";
+    EXPECT_TRUE(r.object("cute-head-effect", "Floor5/CharaFloor_Front/foodf_cute_02(Clone)"));
 }
 
 }  // namespace
