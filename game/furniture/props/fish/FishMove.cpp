@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "game/framework/core/MyConst.h"
+#include "game/furniture/props/fish/SwimLoop.h"
 #include "game/play/input/DragMoveCam.h"
 
 namespace tt {
@@ -63,38 +64,16 @@ void FishMove::SwimDirection(bool isRight) {
 }
 
 eng::Task FishMove::Swimming() {
-    moveTween.kill();
+    SwimLoop::Hooks hooks;
+    hooks.nextTarget = [this]() -> std::optional<eng::Vector3> {
+        return fishMoveRange ? fishMoveRange->GetNextPoint_Local(transform()->parent()) : std::nullopt;
+    };
+    hooks.face = [this](bool isRight) { SwimDirection(isRight); };
+    hooks.speed = [this] { return Speed(); };
+    hooks.bobHeight = kBobHeight;
     if (!fishMoveRange)
-        eng::Log::warning("FishMove '" + gameObject()->path() + "': no swim range; it bobs in place");
-    for (;;) {
-        eng::Transform* tf = transform();
-        const std::optional<eng::Vector3> target =
-            fishMoveRange ? fishMoveRange->GetNextPoint_Local(tf->parent()) : std::nullopt;
-        if (target) {
-            const eng::Vector3 from = tf->localPosition();
-            SwimDirection(from.x < target->x);
-            idleTween.kill();
-            const float dx = target->x - from.x;
-            const float dy = target->y - from.y;
-            const float seconds = std::sqrt(dx * dx + dy * dy) / Speed();
-            moveTween = eng::Tweens::moveLocal(tf, *target, seconds).setEase(eng::Ease::InOutSine);
-            if (seconds > 0) co_await eng::waitForSeconds(seconds);
-        }
-        tf = transform();
-        // Staying put, a bob restarted from wherever the last one had lifted the fish would
-        // creep it upward pass after pass: the running bob goes on instead.
-        if (!target && idleTween.isActive()) {
-            co_await eng::waitForSeconds(eng::Random::range(3.0f, 8.0f));
-            continue;
-        }
-        idleTween.kill();
-        idleTween =
-            eng::Tweens::moveLocalY(tf, tf->localPosition().y + kBobHeight, eng::Random::range(0.7f, 1.2f))
-                .setLoops(-1, eng::LoopType::Yoyo)
-                .setDelay(eng::Random::range(0.0f, 0.3f))
-                .setEase(eng::Ease::InOutSine);
-        co_await eng::waitForSeconds(eng::Random::range(3.0f, 8.0f));
-    }
+        hooks.startWarning = "FishMove '" + gameObject()->path() + "': no swim range; it bobs in place";
+    return SwimLoop::Run(*this, std::move(hooks), moveTween, idleTween);
 }
 
 eng::Task FishMove::RestartAfter(float seconds) {

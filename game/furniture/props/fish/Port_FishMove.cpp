@@ -5,9 +5,8 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
-#include "engine/tween/Tweens.h"
+#include "game/furniture/props/fish/SwimLoop.h"
 
 namespace tt {
 
@@ -39,38 +38,16 @@ float Port_FishMove::Speed() {
 }
 
 eng::Task Port_FishMove::Swimming() {
-    moveTween.kill();
+    SwimLoop::Hooks hooks;
+    hooks.nextTarget = [this]() -> std::optional<eng::Vector3> {
+        return fishMoveRange ? fishMoveRange->GetNextPoint() : std::nullopt;
+    };
+    hooks.face = [this](bool isRight) { transform()->setLocalScale({isRight ? 1.0f : -1.0f, 1.0f, 1.0f}); };
+    hooks.speed = [this] { return Speed(); };
+    hooks.bobHeight = idleMoveY;
     if (!fishMoveRange)
-        eng::Log::warning("Port_FishMove '" + gameObject()->path() + "': no swim range; it bobs in place");
-    for (;;) {
-        eng::Transform* tf = transform();
-        const std::optional<eng::Vector3> target =
-            fishMoveRange ? fishMoveRange->GetNextPoint() : std::nullopt;
-        if (target) {
-            const eng::Vector3 from = tf->localPosition();
-            tf->setLocalScale({target->x > from.x ? 1.0f : -1.0f, 1.0f, 1.0f});
-            idleTween.kill();
-            const float dx = target->x - from.x;
-            const float dy = target->y - from.y;
-            const float seconds = std::sqrt(dx * dx + dy * dy) / Speed();
-            moveTween = eng::Tweens::moveLocal(tf, *target, seconds).setEase(eng::Ease::InOutSine);
-            if (seconds > 0) co_await eng::waitForSeconds(seconds);
-        }
-        tf = transform();
-        // Staying put, a bob restarted from wherever the last one had lifted the fish would
-        // creep it upward pass after pass: the running bob goes on instead.
-        if (!target && idleTween.isActive()) {
-            co_await eng::waitForSeconds(eng::Random::range(3.0f, 8.0f));
-            continue;
-        }
-        idleTween.kill();
-        idleTween =
-            eng::Tweens::moveLocalY(tf, tf->localPosition().y + idleMoveY, eng::Random::range(0.7f, 1.2f))
-                .setLoops(-1, eng::LoopType::Yoyo)
-                .setDelay(eng::Random::range(0.0f, 0.3f))
-                .setEase(eng::Ease::InOutSine);
-        co_await eng::waitForSeconds(eng::Random::range(3.0f, 8.0f));
-    }
+        hooks.startWarning = "Port_FishMove '" + gameObject()->path() + "': no swim range; it bobs in place";
+    return SwimLoop::Run(*this, std::move(hooks), moveTween, idleTween);
 }
 
 }  // namespace tt
