@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -39,11 +40,17 @@ struct LegRun {
     }
 
     // Runs content/scripts/<leg>.json with `args` besides the headless, script, screenshot and
-    // data-folder options; stdin is closed so a run never waits on the terminal.
+    // data-folder options, after `seed` has filled the fresh data folder where a leg needs a
+    // record to start from; stdin is closed so a run never waits on the terminal.
     void run(const std::string& binary, const std::string& contentDir, const std::string& leg,
-             const std::string& args = kLegArgs) {
+             const std::string& args = kLegArgs,
+             const std::function<void(const std::filesystem::path&)>& seed = {}) {
         dir = freshDir("tt-leg-" + leg);
         shots = dir / "shots";
+        if (seed) {
+            std::filesystem::create_directories(dir / "data");
+            seed(dir / "data");
+        }
         const std::filesystem::path logFile = dir / "log.txt";
         const std::string cmd = "\"" + binary + "\" --headless " + args + " --script \"" + contentDir +
                                 "/scripts/" + leg + ".json\" --screenshots \"" + shots.string() +
@@ -108,7 +115,8 @@ struct LegRun {
 // A suite's fixture that runs each leg it asks for once and keeps the run for the suite's other
 // tests: a leg costs a whole program run, and ctest runs every test in a process of its own, so a
 // leg is run only when one of the process's tests first asks for it. Suite is the deriving
-// fixture, so each suite holds runs of its own.
+// fixture, so each suite holds runs of its own; a Suite with a public static seed(dataFolder) fills
+// each run's data folder first.
 template <class Suite>
 class LegSuite : public ::testing::Test {
 protected:
@@ -116,7 +124,10 @@ protected:
         std::unique_ptr<LegRun>& run = runs()[script + "\n" + args];
         if (!run) {
             run = std::make_unique<LegRun>();
-            run->run(TOYTOWER_BINARY, TOYTOWER_CONTENT_DIR, script, args);
+            std::function<void(const std::filesystem::path&)> seed;
+            if constexpr (requires(const std::filesystem::path& data) { Suite::seed(data); })
+                seed = [](const std::filesystem::path& data) { Suite::seed(data); };
+            run->run(TOYTOWER_BINARY, TOYTOWER_CONTENT_DIR, script, args, seed);
         }
         return *run;
     }
