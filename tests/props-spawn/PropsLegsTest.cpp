@@ -6,29 +6,52 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/render/Png.h"
-#include "support/LegRun.h"
+#include "support/FreshDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-// Each test runs its legs; a leg's run is shared by the suite's tests that ask for it.
-class PropsLegs : public testsupport::LegSuite<PropsLegs> {
-protected:
-    // The leg's run; a failed run or a skipped step fails the test, and its checks still report.
-    static const testsupport::LegRun& ran(const std::string& script) {
-        const testsupport::LegRun& r = leg(script);
-        EXPECT_EQ(r.status, 0) << r.log.substr(0, 4000);
-        EXPECT_EQ(r.log.find("step skipped"), std::string::npos);
-        return r;
+struct LegRun {
+    int status = -1;
+    std::string log;
+    fs::path shots;
+    fs::path dir;
+    ~LegRun() {
+        std::error_code ec;
+        if (!dir.empty()) fs::remove_all(dir, ec);
     }
 };
+
+void runLeg(const std::string& leg, LegRun& r) {
+    r.dir = testsupport::freshDir("tt-props-" + leg);
+    r.shots = r.dir / "shots";
+    const fs::path logFile = r.dir / "log.txt";
+    const std::string cmd =
+        std::string("\"") + TOYTOWER_BINARY + "\" --headless --scene Main --log --lang en --script \"" +
+        TOYTOWER_CONTENT_DIR + "/scripts/" + leg + ".json\" --screenshots \"" + r.shots.string() +
+        "\" --data-dir \"" + (r.dir / "data").string() + "\" > \"" + logFile.string() + "\" 2>&1";
+    r.status = std::system(cmd.c_str());
+    std::ifstream in(logFile);
+    std::stringstream text;
+    text << in.rdbuf();
+    r.log = text.str();
+    EXPECT_EQ(r.status, 0) << r.log.substr(0, 4000);
+    EXPECT_EQ(r.log.find("step skipped"), std::string::npos);
+}
+
+json objects(const LegRun& r, const std::string& shot) {
+    std::ifstream in(r.shots / (shot + ".objects.json"));
+    return in ? json::parse(in, nullptr, false) : json();
+}
 
 json object(const json& objects, const std::string& path) {
     if (!objects.is_object() || !objects.contains("objects")) return nullptr;
@@ -48,8 +71,8 @@ int countOf(const json& objects, const std::string& name) {
     return n;
 }
 
-std::string counter(const testsupport::LegRun& r, const std::string& shot) {
-    const json o = object(r.objects(shot), "Floor5/ToiletRoll/PropsRollCounter/Count");
+std::string counter(const LegRun& r, const std::string& shot) {
+    const json o = object(objects(r, shot), "Floor5/ToiletRoll/PropsRollCounter/Count");
     return o.is_null() ? "(no counter)" : o.value("text", "(no text)");
 }
 
@@ -58,13 +81,14 @@ double top(const json& o) {
     return o.is_null() ? -1 : o["rect"][1].get<double>();
 }
 
-TEST_F(PropsLegs, Floor5TheRollCountsDownAndTheBinGivesASheetBack) {
-    const testsupport::LegRun& r = ran("floor5-props");
+TEST(PropsLegs, Floor5TheRollCountsDownAndTheBinGivesASheetBack) {
+    LegRun r;
+    runLeg("floor5-props", r);
     const std::string hanging = "Floor5/ToiletRoll/PropsRoll/PaperSheet(Clone)";
     EXPECT_EQ(counter(r, "props-roll-start"), "9");
-    EXPECT_EQ(countOf(r.objects("props-roll-start"), "PaperSheet(Clone)"), 1);
+    EXPECT_EQ(countOf(objects(r, "props-roll-start"), "PaperSheet(Clone)"), 1);
 
-    const json pulled = r.objects("props-roll-pulled");
+    const json pulled = objects(r, "props-roll-pulled");
     EXPECT_EQ(counter(r, "props-roll-pulled"), "8");
     const json next = object(pulled, hanging);
     const json down = object(pulled, "Floor5/CharaFloor_Front/PaperSheet(Clone)");
@@ -73,7 +97,7 @@ TEST_F(PropsLegs, Floor5TheRollCountsDownAndTheBinGivesASheetBack) {
     EXPECT_GT(top(down), top(next) + 100) << "well below the roll";
 
     EXPECT_EQ(counter(r, "props-roll-binned"), "9");
-    EXPECT_EQ(countOf(r.objects("props-roll-binned"), "PaperSheet(Clone)"), 1)
+    EXPECT_EQ(countOf(objects(r, "props-roll-binned"), "PaperSheet(Clone)"), 1)
         << "only the hanging sheet is left";
 }
 
@@ -96,15 +120,16 @@ double colouredShare(const fs::path& png, const json& rect) {
     return all ? static_cast<double>(coloured) / all : -1;
 }
 
-TEST_F(PropsLegs, Floor6GameScreenPhotoAndPrinter) {
-    const testsupport::LegRun& r = ran("floor6-props");
+TEST(PropsLegs, Floor6GameScreenPhotoAndPrinter) {
+    LegRun r;
+    runLeg("floor6-props", r);
     EXPECT_FALSE(
-        object(r.objects("props-little-game"), "Floor6/TechProps/PropsLittleGame/LightsGame(Clone)/Light1")
+        object(objects(r, "props-little-game"), "Floor6/TechProps/PropsLittleGame/LightsGame(Clone)/Light1")
             .is_null())
         << "the visit's copy of the small game";
 
     // The screen's fourth entry is empty: the eye shows, its cyan iris in the screen's middle.
-    const json screen = object(r.objects("props-screen-eye"), "Floor6/TechProps/PropsScreen");
+    const json screen = object(objects(r, "props-screen-eye"), "Floor6/TechProps/PropsScreen");
     ASSERT_FALSE(screen.is_null());
     const auto eyeShot = eng::Png::load(r.shots / "props-screen-eye.png");
     ASSERT_TRUE(eyeShot && eyeShot->valid());
@@ -119,7 +144,7 @@ TEST_F(PropsLegs, Floor6GameScreenPhotoAndPrinter) {
     EXPECT_GT(cyan, 20) << "the eye's iris";
 
     // The photo lies beside the camera and holds the captured room, not a blank sheet.
-    const json shot = r.objects("props-photo");
+    const json shot = objects(r, "props-photo");
     const json photo = object(shot, "Floor6/Photo(Clone)");
     const json camera = object(shot, "Floor6/TechProps/PropsCamera");
     ASSERT_FALSE(photo.is_null());
@@ -131,7 +156,7 @@ TEST_F(PropsLegs, Floor6GameScreenPhotoAndPrinter) {
     EXPECT_EQ(countOf(shot, "Photo(Clone)"), 1);
 
     // One page for the two quick taps, out under the printer.
-    const json printed = r.objects("props-printed");
+    const json printed = objects(r, "props-printed");
     const json printer = object(printed, "Floor6/TechProps/PropsPrinter");
     const json page = object(printed, "Floor6/TechProps/PropsPrinter/Out/PrintedPage(Clone)");
     ASSERT_FALSE(printer.is_null());
@@ -140,9 +165,10 @@ TEST_F(PropsLegs, Floor6GameScreenPhotoAndPrinter) {
     EXPECT_GT(top(page), top(printer) + printer["rect"][3].get<double>() / 2);
 }
 
-TEST_F(PropsLegs, Floor3SharkClamAndFlyingFishLegRunsClean) {
-    const testsupport::LegRun& r = ran("floor3-props");
-    const json shot = r.objects("props-shark-bubbles");
+TEST(PropsLegs, Floor3SharkClamAndFlyingFishLegRunsClean) {
+    LegRun r;
+    runLeg("floor3-props", r);
+    const json shot = objects(r, "props-shark-bubbles");
     EXPECT_FALSE(object(shot, "Floor3/SeaProps/PropsShark").is_null());
     EXPECT_FALSE(object(shot, "Floor3/SeaProps/PropsClam").is_null());
     EXPECT_TRUE(fs::exists(r.shots / "props-flying-fish.png"));
@@ -166,17 +192,19 @@ int pixelsNearMiddle(const fs::path& png, const json& o, Test test) {
     return n;
 }
 
-TEST_F(PropsLegs, Floor2GalleryShowsItsSecondPictureAndFloor4GhostFliesOff) {
-    const testsupport::LegRun& palace = ran("floor2-props");
-    const json gallery = object(palace.objects("props-frame-gallery"), "Floor2/RoyalProps/PropsGallery");
+TEST(PropsLegs, Floor2GalleryShowsItsSecondPictureAndFloor4GhostFliesOff) {
+    LegRun palace;
+    runLeg("floor2-props", palace);
+    const json gallery = object(objects(palace, "props-frame-gallery"), "Floor2/RoyalProps/PropsGallery");
     ASSERT_FALSE(gallery.is_null());
     const int gold = pixelsNearMiddle(palace.shots / "props-frame-gallery.png", gallery,
                                       [](int r, int g, int b) { return r > 190 && g > 140 && b < 110; });
     EXPECT_GT(gold, 40) << "the crown, the gallery's second picture";
 
-    const testsupport::LegRun& school = ran("floor4-props");
-    const json ghost = object(school.objects("props-ghost-sparkles"), "Floor4/MagicProps/PropsGhost");
-    const json mirror = object(school.objects("props-ghost-sparkles"), "Floor4/MagicProps/PropsMirror");
+    LegRun school;
+    runLeg("floor4-props", school);
+    const json ghost = object(objects(school, "props-ghost-sparkles"), "Floor4/MagicProps/PropsGhost");
+    const json mirror = object(objects(school, "props-ghost-sparkles"), "Floor4/MagicProps/PropsMirror");
     ASSERT_FALSE(ghost.is_null());
     ASSERT_FALSE(mirror.is_null());
     // Flown up and right, at half size; the mirror stays where it hangs.
@@ -184,7 +212,7 @@ TEST_F(PropsLegs, Floor2GalleryShowsItsSecondPictureAndFloor4GhostFliesOff) {
     EXPECT_LT(top(ghost), top(mirror) - 60);
     // Pressed, the toy is picked up out of its corner and lands on the room's floor.
     EXPECT_FALSE(
-        object(school.objects("props-magic-toy"), "Floor4/CharaFloor_Front/PropsCrystalBall").is_null());
+        object(objects(school, "props-magic-toy"), "Floor4/CharaFloor_Front/PropsCrystalBall").is_null());
 }
 
 }  // namespace
