@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -15,7 +14,7 @@
 #include "engine/services/SettingsStore.h"
 #include "game/framework/core/MyUtil.h"
 #include "game/framework/save/MyDataInfo.h"
-#include "support/FreshDir.h"
+#include "support/LegRun.h"
 
 namespace {
 
@@ -28,16 +27,19 @@ constexpr int kWardrobe = 98, kSofa = 105, kLongRug = 125, kLargePicture = 126, 
 constexpr float kAreaLeft = 8.9f, kAreaRight = 17.9f, kFloorLine = -3.2f, kAreaBack = -2.4f;
 constexpr float kWideWallLeft = 11.8f, kWideWallRight = 15.4f;
 
-int runLeg(const fs::path& dir, std::string& log) {
-    const fs::path logFile = dir / "leg.log";
-    const std::string command =
-        std::string("\"") + TOYTOWER_BINARY + "\" --headless --scene Main --script \"" +
-        TOYTOWER_CONTENT_DIR + "/scripts/floor2-place.json\" --screenshots \"" + (dir / "shots").string() +
-        "\" --data-dir \"" + (dir / "data").string() + "\" --log > \"" + logFile.string() + "\" 2>&1";
-    const int status = std::system(command.c_str());
-    log = eng::Files::read(logFile).value_or("");
-    return status;
-}
+// The placement leg's one run, from the seeded layout.
+class PlaceTour : public testsupport::LegSuite<PlaceTour> {
+public:
+    static void seed(const fs::path& data) {
+        const auto seed = eng::Files::read(fs::path(TOYTOWER_CONTENT_DIR) / "scripts/floor2-place-seed.json");
+        ASSERT_TRUE(seed.has_value());
+        eng::SettingsStore store(data / eng::SettingsStore::kFileName);
+        ASSERT_TRUE(store.set("data", *seed));
+    }
+
+protected:
+    static const testsupport::LegRun& run() { return leg("floor2-place", "--scene Main --log"); }
+};
 
 // Path and on-screen rectangle of every object listed beside a screenshot.
 std::vector<std::pair<std::string, json>> objectsOn(const fs::path& file) {
@@ -68,17 +70,10 @@ bool insideArea(const eng::Bounds& b) {
            b.max().y <= kAreaBack;
 }
 
-TEST(PlaceTour, Floor2PushesClearsLaysFitsFloatsHangsAndHandsTheToyOn) {
-    const fs::path dir = testsupport::freshDir("tt-place-tour");
-    fs::create_directories(dir / "data");
-    {
-        const auto seed = eng::Files::read(fs::path(TOYTOWER_CONTENT_DIR) / "scripts/floor2-place-seed.json");
-        ASSERT_TRUE(seed.has_value());
-        eng::SettingsStore store(dir / "data" / eng::SettingsStore::kFileName);
-        ASSERT_TRUE(store.set("data", *seed));
-    }
-    std::string log;
-    ASSERT_EQ(runLeg(dir, log), 0) << log;
+TEST_F(PlaceTour, Floor2PushesClearsLaysFitsFloatsHangsAndHandsTheToyOn) {
+    const fs::path dir = run().dir;
+    const std::string& log = run().log;
+    ASSERT_EQ(run().status, 0) << log;
     EXPECT_EQ(log.find("step skipped"), std::string::npos) << log;
     EXPECT_EQ(log.find("FurnitureSceneGlobal: Floor2 record"), std::string::npos) << "the seed is sound";
     for (const char* shot : {"floor2-place-pushed", "floor2-place-rug", "floor2-place-wall",
@@ -127,7 +122,6 @@ TEST(PlaceTour, Floor2PushesClearsLaysFitsFloatsHangsAndHandsTheToyOn) {
     // The ball let go over the sofa was handed to the floor area in front of it.
     const auto toyShot = objectsOn(dir / "shots/floor2-place-toy-on-sofa.objects.json");
     EXPECT_TRUE(lists(toyShot, "FurnitureCorner/FurnitureGround/Toy_SpawnBall")) << "on the floor area";
-    if (!::testing::Test::HasFailure()) fs::remove_all(dir);
 }
 
 }  // namespace

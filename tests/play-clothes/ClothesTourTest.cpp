@@ -3,9 +3,6 @@
 // and the objects beside the screenshots say where the floor clothes lie.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -14,17 +11,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "support/FreshDir.h"
+#include "support/LegRun.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string quote(const std::string& text) {
-    std::string out = "'";
-    for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
 
 struct Rect {
     float x = 0, y = 0, w = 0, h = 0;  // screen pixels, y down
@@ -32,28 +23,13 @@ struct Rect {
     float bottom() const { return y + h; }
 };
 
-class ClothesTour : public ::testing::Test {
+class ClothesTour : public testsupport::LegSuite<ClothesTour> {
 protected:
-    static void SetUpTestSuite() {
-        dir_ = new fs::path(testsupport::freshDir("tt-clothes-tour"));
-        const std::string cmd = quote(TOYTOWER_BINARY) + " --headless --scene Main --log --seed 1 --script " +
-                                quote(std::string(TOYTOWER_CONTENT_DIR) + "/scripts/floor5-clothes.json") +
-                                " --screenshots " + quote((*dir_ / "shots").string()) + " --data-dir " +
-                                quote((*dir_ / "data").string()) + " >" +
-                                quote((*dir_ / "out.txt").string()) + " 2>&1 </dev/null";
-        const int raw = std::system(cmd.c_str());
-        status_ = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    }
-    static void TearDownTestSuite() {
-        std::error_code ec;
-        fs::remove_all(*dir_, ec);
-        delete dir_;
-        dir_ = nullptr;
-    }
+    static const testsupport::LegRun& run() { return leg("floor5-clothes", "--scene Main --log --seed 1"); }
 
     // The collider rectangles of a screenshot whose path ends with `name`.
     static std::vector<Rect> colliders(const std::string& shot, const std::string& name) {
-        std::ifstream in(*dir_ / "shots" / (shot + ".objects.json"));
+        std::ifstream in(run().shots / (shot + ".objects.json"));
         EXPECT_TRUE(in) << "no objects beside " << shot;
         std::vector<Rect> out;
         if (!in) return out;
@@ -70,12 +46,7 @@ protected:
         }
         return out;
     }
-    static std::string log() {
-        std::ifstream in(*dir_ / "out.txt");
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    static const std::string& log() { return run().log; }
     // The last outfit the log says `wearer` was dressed in ("" for none).
     static std::string lastOutfit(const std::string& wearer) {
         const std::string out = log();
@@ -85,13 +56,10 @@ protected:
         const auto start = at + key.size();
         return out.substr(start, out.find('\'', start) - start);
     }
-
-    static inline fs::path* dir_ = nullptr;
-    static inline int status_ = -1;
 };
 
 TEST_F(ClothesTour, EachWearerEndsInItsOutfitAndTheDroppedClothesLieBesideAndOnTheFloor) {
-    ASSERT_EQ(status_, 0) << log();
+    ASSERT_EQ(run().status, 0) << log();
     EXPECT_EQ(log().find("step skipped"), std::string::npos) << log();
     EXPECT_EQ(lastOutfit("songshu"), "hero") << "the pyjamas from the hanger, then the rack's hero suit";
     EXPECT_NE(log().find("SetClothes 'songshu': dressed in 'pyjama'"), std::string::npos);

@@ -4,9 +4,6 @@
 // strip to the floors and back.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -15,7 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "support/FreshDir.h"
+#include "support/LegRun.h"
 
 namespace fs = std::filesystem;
 
@@ -23,34 +20,13 @@ namespace {
 
 constexpr const char* kStrip = "Main Camera/BanShi/Panel/Ban/RenWu/ScrollRange/";
 
-std::string quote(const std::string& text) {
-    std::string out = "'";
-    for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
-
-class KitchenTour : public ::testing::Test {
+class KitchenTour : public testsupport::LegSuite<KitchenTour> {
 protected:
-    static void SetUpTestSuite() {
-        dir_ = new fs::path(testsupport::freshDir("tt-kitchen-tour"));
-        const std::string cmd = quote(TOYTOWER_BINARY) + " --headless --log --seed 1 --script " +
-                                quote(std::string(TOYTOWER_CONTENT_DIR) + "/scripts/floor2-kitchen.json") +
-                                " --screenshots " + quote((*dir_ / "shots").string()) + " --data-dir " +
-                                quote((*dir_ / "data").string()) + " >" +
-                                quote((*dir_ / "out.txt").string()) + " 2>&1 </dev/null";
-        const int raw = std::system(cmd.c_str());
-        status_ = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    }
-    static void TearDownTestSuite() {
-        std::error_code ec;
-        fs::remove_all(*dir_, ec);
-        delete dir_;
-        dir_ = nullptr;
-    }
+    static const testsupport::LegRun& run() { return leg("floor2-kitchen", "--log --seed 1"); }
 
     // The collider paths of a screenshot's objects.
     static std::vector<std::string> colliders(const std::string& shot) {
-        std::ifstream in(*dir_ / "shots" / (shot + ".objects.json"));
+        std::ifstream in(run().shots / (shot + ".objects.json"));
         EXPECT_TRUE(in) << "no objects beside " << shot;
         std::vector<std::string> out;
         if (!in) return out;
@@ -74,21 +50,13 @@ protected:
     static bool onFloor(const std::string& place, const std::string& floor) {
         return place.rfind(floor + "/", 0) == 0;
     }
-    static std::string log() {
-        std::ifstream in(*dir_ / "out.txt");
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-
-    static inline fs::path* dir_ = nullptr;
-    static inline int status_ = -1;
+    static const std::string& log() { return run().log; }
 };
 
 // One run of the program: the places come from the objects beside the screenshots, the meals
 // from the log.
 TEST_F(KitchenTour, TheCookieIsEatenAndComesHomeTheCupsAreDrunkAndFilledTheFrogIsFed) {
-    ASSERT_EQ(status_, 0) << log();
+    ASSERT_EQ(run().status, 0) << log();
     const std::string out = log();
     EXPECT_EQ(out.find("step skipped"), std::string::npos) << out;
     EXPECT_TRUE(inStripOrFloor(placeOf(colliders("kitchen-eating"), "gou"), "Floor2"));

@@ -5,9 +5,6 @@
 // their hands, back to the floor when displaced, and through a visit to the lobby.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -16,7 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "support/FreshDir.h"
+#include "support/LegRun.h"
 
 namespace fs = std::filesystem;
 
@@ -24,33 +21,12 @@ namespace {
 
 constexpr const char* kFloor = "Floor4/CharaFloor_Front/";
 
-std::string quote(const std::string& text) {
-    std::string out = "'";
-    for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
-
-class DressUpTour : public ::testing::Test {
+class DressUpTour : public testsupport::LegSuite<DressUpTour> {
 protected:
-    static void SetUpTestSuite() {
-        dir_ = new fs::path(testsupport::freshDir("tt-dressup-tour"));
-        const std::string cmd = quote(TOYTOWER_BINARY) + " --headless --log --seed 1 --script " +
-                                quote(std::string(TOYTOWER_CONTENT_DIR) + "/scripts/floor4-dressup.json") +
-                                " --screenshots " + quote((*dir_ / "shots").string()) + " --data-dir " +
-                                quote((*dir_ / "data").string()) + " >" +
-                                quote((*dir_ / "out.txt").string()) + " 2>&1 </dev/null";
-        const int raw = std::system(cmd.c_str());
-        status_ = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    }
-    static void TearDownTestSuite() {
-        std::error_code ec;
-        fs::remove_all(*dir_, ec);
-        delete dir_;
-        dir_ = nullptr;
-    }
+    static const testsupport::LegRun& run() { return leg("floor4-dressup", "--log --seed 1"); }
 
     static std::vector<std::string> colliders(const std::string& shot) {
-        std::ifstream in(*dir_ / "shots" / (shot + ".objects.json"));
+        std::ifstream in(run().shots / (shot + ".objects.json"));
         EXPECT_TRUE(in) << "no objects beside " << shot;
         std::vector<std::string> out;
         if (!in) return out;
@@ -73,19 +49,11 @@ protected:
         const std::string p = placeOf(paths, item);
         return p.empty() ? "(not listed)" : p.substr(0, p.size() - item.size() - 1);
     }
-    static std::string log() {
-        std::ifstream in(*dir_ / "out.txt");
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-
-    static inline fs::path* dir_ = nullptr;
-    static inline int status_ = -1;
+    static const std::string& log() { return run().log; }
 };
 
 TEST_F(DressUpTour, HatsGlassesMasksWingsAndTheBalloonEndWhereTheChildPutThem) {
-    ASSERT_EQ(status_, 0) << log();
+    ASSERT_EQ(run().status, 0) << log();
     const std::string out = log();
     EXPECT_EQ(out.find("step skipped"), std::string::npos) << out;
     const std::string tuzi = std::string(kFloor) + "tuzi";

@@ -4,9 +4,6 @@
 // the dressing table instead of staying in the air.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -14,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "support/FreshDir.h"
+#include "support/LegRun.h"
 
 namespace fs = std::filesystem;
 
@@ -22,34 +19,13 @@ namespace {
 
 constexpr const char* kYang = "Floor5/CharaFloor_Front/yang";
 
-std::string quote(const std::string& text) {
-    std::string out = "'";
-    for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
-
-class MakeUpTour : public ::testing::Test {
+class MakeUpTour : public testsupport::LegSuite<MakeUpTour> {
 protected:
-    static void SetUpTestSuite() {
-        dir_ = new fs::path(testsupport::freshDir("tt-makeup-tour"));
-        const std::string cmd = quote(TOYTOWER_BINARY) + " --headless --log --seed 1 --script " +
-                                quote(std::string(TOYTOWER_CONTENT_DIR) + "/scripts/floor5-makeup.json") +
-                                " --screenshots " + quote((*dir_ / "shots").string()) + " --data-dir " +
-                                quote((*dir_ / "data").string()) + " >" +
-                                quote((*dir_ / "out.txt").string()) + " 2>&1 </dev/null";
-        const int raw = std::system(cmd.c_str());
-        status_ = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    }
-    static void TearDownTestSuite() {
-        std::error_code ec;
-        fs::remove_all(*dir_, ec);
-        delete dir_;
-        dir_ = nullptr;
-    }
+    static const testsupport::LegRun& run() { return leg("floor5-makeup", "--log --seed 1"); }
 
     // The path of the collider of the object named `name` in a screenshot's objects ("" when none).
     static std::string pathOf(const std::string& shot, const std::string& name) {
-        std::ifstream in(*dir_ / "shots" / (shot + ".objects.json"));
+        std::ifstream in(run().shots / (shot + ".objects.json"));
         EXPECT_TRUE(in) << "no objects beside " << shot;
         if (!in) return "";
         const nlohmann::json data = nlohmann::json::parse(in, nullptr, false);
@@ -62,19 +38,11 @@ protected:
         }
         return "";
     }
-    static std::string log() {
-        std::ifstream in(*dir_ / "out.txt");
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-
-    static inline fs::path* dir_ = nullptr;
-    static inline int status_ = -1;
+    static const std::string& log() { return run().log; }
 };
 
 TEST_F(MakeUpTour, YangIsMadeUpOnceAndTheBrushIsHeldOrLandsNeverHanging) {
-    ASSERT_EQ(status_, 0) << log();
+    ASSERT_EQ(run().status, 0) << log();
     const std::string out = log();
     EXPECT_EQ(out.find("step skipped"), std::string::npos) << out;
     const std::string madeUp = std::string("CharaMakeUp: '") + kYang + "' made up";

@@ -4,9 +4,6 @@
 // on the shelf, and the meatball let go on the base makes one finished burger where the base stood.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -15,7 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "support/FreshDir.h"
+#include "support/LegRun.h"
 
 namespace fs = std::filesystem;
 
@@ -23,37 +20,16 @@ namespace {
 
 constexpr const char* kShelf = "Floor2/Kitchen/Burger/BurgerShelf/";
 
-std::string quote(const std::string& text) {
-    std::string out = "'";
-    for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
-
 struct Rect {
     double x, y, w, h;
 };
 
-class BurgerTour : public ::testing::Test {
+class BurgerTour : public testsupport::LegSuite<BurgerTour> {
 protected:
-    static void SetUpTestSuite() {
-        dir_ = new fs::path(testsupport::freshDir("tt-burger-tour"));
-        const std::string cmd = quote(TOYTOWER_BINARY) + " --headless --log --seed 1 --script " +
-                                quote(std::string(TOYTOWER_CONTENT_DIR) + "/scripts/floor2-burger.json") +
-                                " --screenshots " + quote((*dir_ / "shots").string()) + " --data-dir " +
-                                quote((*dir_ / "data").string()) + " >" +
-                                quote((*dir_ / "out.txt").string()) + " 2>&1 </dev/null";
-        const int raw = std::system(cmd.c_str());
-        status_ = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    }
-    static void TearDownTestSuite() {
-        std::error_code ec;
-        fs::remove_all(*dir_, ec);
-        delete dir_;
-        dir_ = nullptr;
-    }
+    static const testsupport::LegRun& run() { return leg("floor2-burger", "--log --seed 1"); }
 
     static nlohmann::json objects(const std::string& shot) {
-        std::ifstream in(*dir_ / "shots" / (shot + ".objects.json"));
+        std::ifstream in(run().shots / (shot + ".objects.json"));
         EXPECT_TRUE(in) << "no objects beside " << shot;
         if (!in) return {};
         return nlohmann::json::parse(in, nullptr, false);
@@ -77,19 +53,11 @@ protected:
         }
         return "";
     }
-    static std::string log() {
-        std::ifstream in(*dir_ / "out.txt");
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-
-    static inline fs::path* dir_ = nullptr;
-    static inline int status_ = -1;
+    static const std::string& log() { return run().log; }
 };
 
 TEST_F(BurgerTour, ThreePiecesMakeThreeLayersAndTheMeatballMakesTheBurger) {
-    ASSERT_EQ(status_, 0) << log();
+    ASSERT_EQ(run().status, 0) << log();
     const std::string out = log();
     EXPECT_EQ(out.find("step skipped"), std::string::npos) << out;
 

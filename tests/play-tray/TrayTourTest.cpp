@@ -4,20 +4,11 @@
 // strip to the floors and back.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "support/FreshDir.h"
-
-namespace fs = std::filesystem;
+#include "support/LegRun.h"
 
 namespace {
 
@@ -25,50 +16,19 @@ constexpr const char* kStrip = "Main Camera/BanShi/Panel/Ban/RenWu/ScrollRange/"
 const std::vector<std::string> kAnimals{"mao",  "lu",    "gou",  "zhu",     "houzi",   "niao",
                                         "tuzi", "shizi", "yang", "songshu", "xiongmao"};
 
-std::string quote(const std::string& text) {
-    std::string out = "'";
-    for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
-
-class TrayTour : public ::testing::Test {
+// The leg's one run, with the seed the tour runs with.
+class TrayTour : public testsupport::LegSuite<TrayTour> {
 protected:
-    static void SetUpTestSuite() {
-        dir_ = new fs::path(testsupport::freshDir("tt-tray-tour"));
-        const std::string cmd = quote(TOYTOWER_BINARY) + " --headless --seed 1 --script " +
-                                quote(std::string(TOYTOWER_CONTENT_DIR) + "/scripts/floor1-tray.json") +
-                                " --screenshots " + quote((*dir_ / "shots").string()) + " --data-dir " +
-                                quote((*dir_ / "data").string()) + " >" +
-                                quote((*dir_ / "out.txt").string()) + " 2>&1 </dev/null";
-        const int raw = std::system(cmd.c_str());
-        status_ = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    }
-    static void TearDownTestSuite() {
-        std::error_code ec;
-        fs::remove_all(*dir_, ec);
-        delete dir_;
-        dir_ = nullptr;
-    }
+    static const testsupport::LegRun& run() { return leg("floor1-tray", "--seed 1"); }
 
     // The collider paths of a screenshot's objects.
     static std::vector<std::string> colliders(const std::string& shot) {
-        std::ifstream in(*dir_ / "shots" / (shot + ".objects.json"));
-        EXPECT_TRUE(in) << "no objects beside " << shot;
-        std::vector<std::string> out;
-        if (!in) return out;
-        const nlohmann::json data = nlohmann::json::parse(in, nullptr, false);
-        if (!data.is_object()) return out;
-        for (const auto& o : data["objects"])
-            if (o["kind"] == "collider") out.push_back(o["path"].get<std::string>());
-        return out;
+        EXPECT_TRUE(std::filesystem::is_regular_file(run().shots / (shot + ".objects.json")))
+            << "no objects beside " << shot;
+        return run().paths(shot, "collider");
     }
     static bool hasUi(const std::string& shot, const std::string& path) {
-        std::ifstream in(*dir_ / "shots" / (shot + ".objects.json"));
-        const nlohmann::json data = nlohmann::json::parse(in, nullptr, false);
-        if (!data.is_object()) return false;
-        for (const auto& o : data["objects"])
-            if (o["kind"] == "ui" && o["path"] == path) return true;
-        return false;
+        return run().lists(shot, path, "ui");
     }
     // Where an animal is in a screenshot: the path of its own collider ("" when not listed).
     static std::string placeOf(const std::vector<std::string>& paths, const std::string& animal) {
@@ -82,20 +42,12 @@ protected:
     static bool onFloor(const std::string& place, const std::string& floor) {
         return place.rfind(floor + "/", 0) == 0;
     }
-    static std::string log() {
-        std::ifstream in(*dir_ / "out.txt");
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-
-    static inline fs::path* dir_ = nullptr;
-    static inline int status_ = -1;
+    static std::string log() { return run().log; }
 };
 
 // One run of the program; the places are checked screenshot by screenshot.
 TEST_F(TrayTour, AnimalsGoFromTheTrayToTheFloorsAndBack) {
-    ASSERT_EQ(status_, 0) << log();
+    ASSERT_EQ(run().status, 0) << log();
     EXPECT_EQ(log().find("step skipped"), std::string::npos) << log();
     {
         SCOPED_TRACE("tray-open: Floor1 takes its two animals, the tray holds the rest");

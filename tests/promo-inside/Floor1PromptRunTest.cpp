@@ -4,30 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
-#include "support/FreshDir.h"
+#include "support/LegRun.h"
 
 namespace {
-
-std::string readAll(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::vector<std::string> onScreen(const std::filesystem::path& shots, const std::string& name) {
-    std::vector<std::string> paths;
-    const auto j = nlohmann::json::parse(readAll(shots / (name + ".objects.json")), nullptr, false);
-    if (!j.is_object() || !j.contains("objects")) return paths;
-    for (const auto& o : j["objects"]) paths.push_back(o.value("path", ""));
-    return paths;
-}
 
 bool shows(const std::vector<std::string>& paths, const std::string& path) {
     return std::find(paths.begin(), paths.end(), path) != paths.end();
@@ -40,18 +22,14 @@ bool showsUnder(const std::vector<std::string>& paths, const std::string& prefix
 
 const std::string kPage2 = "Main Camera/MyUI/Banshi_Furniture/BanshiPanel/Scroll/Viewport/Page2/ins/";
 
-TEST(Floor1PromptRun, GivingUpTheBuiltInAdvertShowsThePackWithoutAReward) {
-    const auto dir = testsupport::freshDir("toytower-floor1-prompt");
-    const auto shots = dir / "shots";
-    std::filesystem::create_directories(shots);
-    const std::string command = std::string("'") + TOYTOWER_BINARY +
-                                "' --headless --log --no-fill all --scene Main" + " --content-dir '" +
-                                TOYTOWER_CONTENT_DIR + "' --data-dir '" + (dir / "data").string() +
-                                "' --screenshots '" + shots.string() + "' --script '" + TOYTOWER_CONTENT_DIR +
-                                "/scripts/floor1-watch-ad.json' > '" + (dir / "out.txt").string() + "' 2>&1";
-    const int status = std::system(command.c_str());
-    const std::string out = readAll(dir / "out.txt");
-    ASSERT_EQ(status, 0) << out;
+class Floor1PromptRun : public testsupport::LegSuite<Floor1PromptRun> {};
+
+TEST_F(Floor1PromptRun, GivingUpTheBuiltInAdvertShowsThePackWithoutAReward) {
+    const testsupport::LegRun& r =
+        leg("floor1-watch-ad",
+            std::string("--log --no-fill all --scene Main --content-dir '") + TOYTOWER_CONTENT_DIR + "'");
+    const std::string& out = r.log;
+    ASSERT_EQ(r.status, 0) << out;
     EXPECT_EQ(out.find("step skipped"), std::string::npos) << out;
 
     // The events in their order: the built-in advert (nothing was filled), given up, answered once.
@@ -66,27 +44,25 @@ TEST(Floor1PromptRun, GivingUpTheBuiltInAdvertShowsThePackWithoutAReward) {
     EXPECT_EQ(out.find("InsideRewardAd: closed, reward"), std::string::npos);
     EXPECT_EQ(out.find("WatchAdHintPanel: reward"), std::string::npos);
 
-    const auto prompt = onScreen(shots, "floor1-watch-ad-prompt");
+    const auto prompt = r.paths("floor1-watch-ad-prompt");
     EXPECT_TRUE(shows(prompt, "Overlay/Game/WatchAdHintPanel/panel/confirmBtn"));
     EXPECT_TRUE(shows(prompt, "Overlay/Game/WatchAdHintPanel/panel/pre_ins")) << "Floor1's pack preview";
     EXPECT_FALSE(shows(prompt, "Overlay/Game/WatchAdHintPanel/panel/pre_royal"));
     EXPECT_FALSE(showsUnder(prompt, kPage2 + "electrical_ins_11")) << "the pack waits for the answer";
 
-    const auto playing = onScreen(shots, "floor1-watch-ad-playing");
+    const auto playing = r.paths("floor1-watch-ad-playing");
     EXPECT_TRUE(shows(playing, "Overlay/InsideRewardAd/ad_panel/video"));
     EXPECT_FALSE(showsUnder(playing, "Overlay/Game/WatchAdHintPanel/panel"));
 
-    const auto pack = onScreen(shots, "floor1-watch-ad-pack-locked");
+    const auto pack = r.paths("floor1-watch-ad-pack-locked");
     EXPECT_FALSE(showsUnder(pack, "Overlay/InsideRewardAd/ad_panel"));
     EXPECT_TRUE(shows(pack, kPage2 + "electrical_ins_11")) << "shown on any answer";
 
     // A pack piece without an advert lock of its own comes out like any other.
-    const auto piece = onScreen(shots, "floor1-watch-ad-pack-piece");
+    const auto piece = r.paths("floor1-watch-ad-pack-piece");
     EXPECT_TRUE(std::any_of(piece.begin(), piece.end(), [](const std::string& p) {
         return p.rfind("Floor1/", 0) == 0 && p.find("/electrical_ins_11(Clone)") != std::string::npos;
     }));
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 // a tap opening nothing).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -15,7 +14,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Png.h"
 #include "engine/services/Files.h"
-#include "support/FreshDir.h"
+#include "support/LegRun.h"
 
 namespace loadingtest {
 namespace {
@@ -25,17 +24,6 @@ namespace fs = std::filesystem;
 struct Rect {
     float x = 0, y = 0, w = 0, h = 0;  // screen pixels, y down
 };
-
-std::string run(const fs::path& dir, const std::string& script, const std::string& extra) {
-    const fs::path out = dir / (script + ".log");
-    const std::string command = std::string("\"") + TOYTOWER_BINARY + "\" --headless --seed 7 --log " +
-                                extra + " --script \"" + TOYTOWER_CONTENT_DIR + "/scripts/" + script +
-                                ".json\" --data-dir \"" + (dir / (script + "-data")).string() +
-                                "\" --screenshots \"" + (dir / "shots").string() + "\" > \"" + out.string() +
-                                "\" 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0) << script;
-    return eng::Files::read(out).value_or("");
-}
 
 std::map<std::string, Rect> objects(const fs::path& shots, const std::string& name) {
     std::map<std::string, Rect> out;
@@ -82,11 +70,22 @@ const char* const kItems[] = {"Loading/CpLook/Strip/Item1", "Loading/CpLook/Stri
 const char* const kDots[] = {"Loading/CpLook/Strip/Dot1", "Loading/CpLook/Strip/Dot2",
                              "Loading/CpLook/Strip/Dot3"};
 
-TEST(LoadingStripTour, TheServersAppsDotsLinkAndTheWholeOverlayAgainstTheOfflineTiles) {
-    const fs::path dir = testsupport::freshDir("toytower-loading-tour");
-    const fs::path shots = dir / "shots";
-    const std::string online = run(dir, "loading-strip", "--promo-demo");
-    const std::string offline = run(dir, "loading-strip-offline", "");
+// Each leg runs once; a failed run fails the test.
+class LoadingStripTour : public testsupport::LegSuite<LoadingStripTour> {
+protected:
+    static const testsupport::LegRun& ran(const std::string& script, const std::string& extra) {
+        const testsupport::LegRun& r = leg(script, "--seed 7 --log " + extra);
+        EXPECT_EQ(r.status, 0) << script;
+        return r;
+    }
+};
+
+TEST_F(LoadingStripTour, TheServersAppsDotsLinkAndTheWholeOverlayAgainstTheOfflineTiles) {
+    const testsupport::LegRun& onlineRun = ran("loading-strip", "--promo-demo");
+    const testsupport::LegRun& offlineRun = ran("loading-strip-offline", "");
+    const std::string& online = onlineRun.log;
+    const std::string& offline = offlineRun.log;
+    const fs::path& shots = onlineRun.shots;
 
     EXPECT_NE(online.find("GET /loadingcp/config?id=com.toytower.app&p=ios&_cache="), std::string::npos)
         << "the server logs the strip's query";
@@ -94,13 +93,13 @@ TEST(LoadingStripTour, TheServersAppsDotsLinkAndTheWholeOverlayAgainstTheOffline
         << "the middle app's link";
     EXPECT_EQ(offline.find("link: "), std::string::npos) << "offline, a tap opens nothing";
 
-    const auto tiles = picture(shots, "loading-strip-offline");
+    const auto tiles = picture(offlineRun.shots, "loading-strip-offline");
     const auto dot1 = picture(shots, "loading-strip-dot1");
     const auto dot2 = picture(shots, "loading-strip-dot2");
     const auto dot3 = picture(shots, "loading-strip-dot3");
     ASSERT_TRUE(tiles && dot1 && dot2 && dot3);
     const auto placed = objects(shots, "loading-strip-dot1");
-    const auto placedOffline = objects(shots, "loading-strip-offline");
+    const auto placedOffline = objects(offlineRun.shots, "loading-strip-offline");
     for (const char* item : kItems) {
         SCOPED_TRACE(item);
         ASSERT_TRUE(placed.count(item) && placedOffline.count(item)) << "the strip's buttons are on screen";
@@ -140,8 +139,6 @@ TEST(LoadingStripTour, TheServersAppsDotsLinkAndTheWholeOverlayAgainstTheOffline
          {std::pair{4, 4}, std::pair{fromFloor3->width - 5, 4}, std::pair{4, fromFloor3->height - 5},
           std::pair{fromFloor3->width - 5, fromFloor3->height - 5}})
         EXPECT_NEAR(brightness(*fromFloor3, x, y, 2), brightness(*dot1, x, y, 2), 12) << x << "," << y;
-    std::error_code ec;
-    fs::remove_all(dir, ec);
 }
 
 }  // namespace

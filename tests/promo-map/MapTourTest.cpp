@@ -6,7 +6,6 @@
 // opens it once; after each close the room's view is back where it was.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -16,7 +15,7 @@
 
 #include "engine/services/Files.h"
 #include "engine/services/SettingsStore.h"
-#include "support/FreshDir.h"
+#include "support/LegRun.h"
 
 namespace {
 
@@ -42,22 +41,22 @@ bool holdsScreenCentre(const std::array<float, 4>& r) {
     return r[0] <= 640 && r[0] + r[2] >= 640 && r[1] <= 360 && r[1] + r[3] >= 360;
 }
 
-TEST(MapTour, TheMapLegOpensThrowsWrapsLinksRatesAndClosesBackToTheRoom) {
-    const std::filesystem::path dir = testsupport::freshDir("tt-map-tour");
-    ASSERT_TRUE(
-        eng::SettingsStore(dir / "data" / eng::SettingsStore::kFileName)
-            .set("data",
-                 R"({"dataVersion": 1, "firstInGame": false, "GetInRoom": 3, "beginnerLead": false})"));
-    const std::filesystem::path out = dir / "run.log";
-    const std::filesystem::path shots = dir / "shots";
-    const std::string command = std::string("\"") + TOYTOWER_BINARY +
-                                "\" --headless --act-as-phone --seed 1 --lang zh --log --script \"" +
-                                TOYTOWER_CONTENT_DIR + "/scripts/links-map.json\" --screenshots \"" +
-                                shots.string() + "\" --data-dir \"" + (dir / "data").string() + "\" > \"" +
-                                out.string() + "\" 2>&1";
-    const int status = std::system(command.c_str());
-    const std::string log = eng::Files::read(out).value_or("");
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << log;
+// The map leg's one run, acting as the phone, from a record with the tutorial done.
+class MapTour : public testsupport::LegSuite<MapTour> {
+public:
+    static void seed(const std::filesystem::path& data) {
+        ASSERT_TRUE(
+            eng::SettingsStore(data / eng::SettingsStore::kFileName)
+                .set("data",
+                     R"({"dataVersion": 1, "firstInGame": false, "GetInRoom": 3, "beginnerLead": false})"));
+    }
+};
+
+TEST_F(MapTour, TheMapLegOpensThrowsWrapsLinksRatesAndClosesBackToTheRoom) {
+    const testsupport::LegRun& run = leg("links-map", "--act-as-phone --seed 1 --lang zh --log");
+    const std::string& log = run.log;
+    const std::filesystem::path& shots = run.shots;
+    ASSERT_EQ(run.status, 0) << log;
     EXPECT_EQ(log.find("step skipped"), std::string::npos) << log;
 
     // Two openings (the double tap opens once) and two closings, each back at the kept place.
@@ -100,7 +99,6 @@ TEST(MapTour, TheMapLegOpensThrowsWrapsLinksRatesAndClosesBackToTheRoom) {
         ASSERT_TRUE(sign);
         EXPECT_GT((*sign)[0], 640) << "the room's view at its right end again";
     }
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

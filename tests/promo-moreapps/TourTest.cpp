@@ -3,7 +3,6 @@
 // icons are asked only after it is scrolled) and the columns on a 4:3 window (a pad: five a side).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -15,7 +14,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Png.h"
 #include "engine/services/Files.h"
-#include "support/FreshDir.h"
+#include "support/LegRun.h"
 
 namespace moreappstest {
 namespace {
@@ -28,17 +27,6 @@ struct Rect {
 
 const std::string kColumns = "SelectRoom/MoreAppsCorner/Columns/MoreApp/";
 const std::string kSeasonal = "SelectRoom/MoreAppsCorner/Seasonal/MoreApp/ChristmasSV/Viewport/Content/";
-
-std::string run(const fs::path& dir, const std::string& script, const std::string& extra) {
-    const fs::path out = dir / (script + ".log");
-    const std::string command = std::string("\"") + TOYTOWER_BINARY +
-                                "\" --headless --seed 7 --log --promo-demo " + extra + " --script \"" +
-                                TOYTOWER_CONTENT_DIR + "/scripts/" + script + ".json\" --data-dir \"" +
-                                (dir / (script + "-data")).string() + "\" --screenshots \"" +
-                                (dir / "shots").string() + "\" > \"" + out.string() + "\" 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0) << script;
-    return eng::Files::read(out).value_or("");
-}
 
 std::map<std::string, Rect> objects(const fs::path& shots, const std::string& name) {
     std::map<std::string, Rect> out;
@@ -69,10 +57,20 @@ std::string item(const std::string& column, int i) {
     return kColumns + column + "/item_" + std::to_string(i) + "/target";
 }
 
-TEST(MoreAppsTour, ColumnsRowBadgesLinkAndTheSeasonalListLoadingAsItScrolls) {
-    const fs::path dir = testsupport::freshDir("toytower-moreapps-tour");
-    const fs::path shots = dir / "shots";
-    const std::string log = run(dir, "moreapps", "");
+// Each leg runs once against the promotion demo server; a failed run fails the test.
+class MoreAppsTour : public testsupport::LegSuite<MoreAppsTour> {
+protected:
+    static const testsupport::LegRun& ran(const std::string& script, const std::string& extra) {
+        const testsupport::LegRun& r = leg(script, "--seed 7 --log --promo-demo " + extra);
+        EXPECT_EQ(r.status, 0) << script;
+        return r;
+    }
+};
+
+TEST_F(MoreAppsTour, ColumnsRowBadgesLinkAndTheSeasonalListLoadingAsItScrolls) {
+    const testsupport::LegRun& corner = ran("moreapps", "");
+    const fs::path& shots = corner.shots;
+    const std::string& log = corner.log;
 
     std::smatch m;
     ASSERT_TRUE(std::regex_search(
@@ -121,14 +119,13 @@ TEST(MoreAppsTour, ColumnsRowBadgesLinkAndTheSeasonalListLoadingAsItScrolls) {
     EXPECT_TRUE(objects(shots, "moreapps-closed").count("SelectRoom/MoreAppsCorner/Signs/MoreApps_Sign"));
     EXPECT_FALSE(objects(shots, "moreapps-closed").count(kSeasonal + "item_0/target"));
 
-    const std::string pad = run(dir, "moreapps-pad", "--window 1024x768");
-    const auto padColumns = objects(shots, "moreapps-pad");
+    const testsupport::LegRun& padLeg = ran("moreapps-pad", "--window 1024x768");
+    const std::string& pad = padLeg.log;
+    const auto padColumns = objects(padLeg.shots, "moreapps-pad");
     for (const char* column : {"r", "l"}) {
         EXPECT_TRUE(padColumns.count(item(column, 4))) << column << ": five on a pad\n" << pad;
         EXPECT_FALSE(padColumns.count(item(column, 5))) << column;
     }
-    std::error_code ec;
-    fs::remove_all(dir, ec);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // it: the splash before the logo, the app-open advert after a trip to the background.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -11,7 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "game/promo/ads/SplashAdsSetting.h"
-#include "support/FreshDir.h"
+#include "support/LegRun.h"
 
 namespace tt::test {
 namespace {
@@ -40,25 +39,14 @@ TEST(SplashSetting, OnlyATrueSplashAdsKeyTurnsTheAdvertsOn) {
     EXPECT_FALSE(SplashAdsSetting::FromText(&shipped)) << "the shipped build leaves them off";
 }
 
-struct LegRun {
-    int status = -1;
-    std::string out;
+// The splash leg runs once with the switch and once without.
+class SplashRun : public testsupport::LegSuite<SplashRun> {
+protected:
+    static const testsupport::LegRun& ran(bool splashAds) {
+        return leg("splash-ads", std::string("--log") + (splashAds ? " --splash-ads" : "") +
+                                     " --content-dir '" + TOYTOWER_CONTENT_DIR + "'");
+    }
 };
-
-LegRun runLeg(const std::filesystem::path& dir, bool splashAds) {
-    const std::string name = splashAds ? "with" : "without";
-    const std::filesystem::path shots = dir / name;
-    std::filesystem::create_directories(shots);
-    const std::string command = std::string("'") + TOYTOWER_BINARY + "' --headless --log" +
-                                (splashAds ? " --splash-ads" : "") + " --content-dir '" +
-                                TOYTOWER_CONTENT_DIR + "' --data-dir '" + (dir / (name + "-data")).string() +
-                                "' --screenshots '" + shots.string() + "' --script '" + TOYTOWER_CONTENT_DIR +
-                                "/scripts/splash-ads.json' > '" + (dir / (name + ".txt")).string() + "' 2>&1";
-    LegRun run;
-    run.status = std::system(command.c_str());
-    run.out = readAll(dir / (name + ".txt"));
-    return run;
-}
 
 // The frame a log line was printed in ("[frame 121 t=2.017] ..."); -1 when it is not there.
 long frameOf(const std::string& out, const std::string& line) {
@@ -76,11 +64,10 @@ bool lists(const std::filesystem::path& objects, const std::string& path) {
     return false;
 }
 
-TEST(SplashRun, TheSplashComesBeforeTheLogoAndTheAppOpenAdvertAfterABackgroundTrip) {
-    const auto dir = testsupport::freshDir("toytower-splash-run");
-    const LegRun with = runLeg(dir, true);
-    ASSERT_EQ(with.status, 0) << with.out;
-    EXPECT_EQ(with.out.find("step skipped"), std::string::npos) << with.out;
+TEST_F(SplashRun, TheSplashComesBeforeTheLogoAndTheAppOpenAdvertAfterABackgroundTrip) {
+    const testsupport::LegRun& with = ran(true);
+    ASSERT_EQ(with.status, 0) << with.log;
+    EXPECT_EQ(with.log.find("step skipped"), std::string::npos) << with.log;
 
     // The extension's calls and the wrapper's lines in their order.
     const std::string ext = "com.lumoworld.kelvo.admobext.AdmobExt: ";
@@ -92,29 +79,27 @@ TEST(SplashRun, TheSplashComesBeforeTheLogoAndTheAppOpenAdvertAfterABackgroundTr
           std::string("Splash Complete"), std::string("try to show open ad"), ext + "showOpenAd",
           std::string("open ad showed"), std::string("AdvertAudio: sound and music volume 0%"),
           std::string("open ad complete"), std::string("AdvertAudio: sound and music volume 100%")}) {
-        const std::size_t found = with.out.find(line, at);
-        ASSERT_NE(found, std::string::npos) << line << "\n" << with.out;
+        const std::size_t found = with.log.find(line, at);
+        ASSERT_NE(found, std::string::npos) << line << "\n" << with.log;
         at = found;
     }
     // The start-up's steps follow the splash (2 s of it): the promotion managers start only then.
-    const long splash = frameOf(with.out, ext + "showSplash");
-    const long steps = frameOf(with.out, "cross-promotion: no promotion host is set");
-    EXPECT_GE(steps - splash, 100) << with.out;
-    EXPECT_EQ(frameOf(with.out, "Splash Complete"), steps);
+    const long splash = frameOf(with.log, ext + "showSplash");
+    const long steps = frameOf(with.log, "cross-promotion: no promotion host is set");
+    EXPECT_GE(steps - splash, 100) << with.log;
+    EXPECT_EQ(frameOf(with.log, "Splash Complete"), steps);
     for (const char* shot : {"splash-advert", "start-after-splash", "app-open-advert", "after-app-open"})
-        EXPECT_TRUE(std::filesystem::is_regular_file(dir / "with" / (std::string(shot) + ".png"))) << shot;
-    EXPECT_TRUE(lists(dir / "with" / "after-app-open.objects.json",
+        EXPECT_TRUE(std::filesystem::is_regular_file(with.shots / (std::string(shot) + ".png"))) << shot;
+    EXPECT_TRUE(lists(with.shots / "after-app-open.objects.json",
                       "SelectRoom/Lobby/FloorList_IgnoreUI/Content/Floor1"))
         << "the lobby again";
 
     // Without the switch no call reaches the extension, and the start-up runs at once.
-    const LegRun without = runLeg(dir, false);
-    ASSERT_EQ(without.status, 0) << without.out;
-    EXPECT_EQ(without.out.find("admobext"), std::string::npos) << without.out;
-    EXPECT_EQ(without.out.find("try to show open ad"), std::string::npos);
-    EXPECT_LT(frameOf(without.out, "cross-promotion: no promotion host is set"), 10);
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
+    const testsupport::LegRun& without = ran(false);
+    ASSERT_EQ(without.status, 0) << without.log;
+    EXPECT_EQ(without.log.find("admobext"), std::string::npos) << without.log;
+    EXPECT_EQ(without.log.find("try to show open ad"), std::string::npos);
+    EXPECT_LT(frameOf(without.log, "cross-promotion: no promotion host is set"), 10);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 // stands raised above the others.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -12,7 +11,7 @@
 
 #include "engine/render/Png.h"
 #include "engine/services/Files.h"
-#include "support/FreshDir.h"
+#include "support/LegRun.h"
 
 namespace {
 
@@ -48,42 +47,24 @@ bool isChalkboard(eng::Color32 c) {
     return c.g > c.r + 15 && c.g < 150 && c.b < 130;
 }
 
-class PaintingTour : public ::testing::Test {
+class PaintingTour : public testsupport::LegSuite<PaintingTour> {
 protected:
-    static void SetUpTestSuite() {
-        dir_ = new fs::path(testsupport::freshDir("tt-painting-tour"));
-        const std::string cmd = std::string("\"") + TOYTOWER_BINARY + "\" --headless --seed 1 --script \"" +
-                                TOYTOWER_CONTENT_DIR + "/scripts/floor5-painting.json\" --screenshots \"" +
-                                (*dir_ / "shots").string() + "\" --data-dir \"" + (*dir_ / "data").string() +
-                                "\" --log > \"" + (*dir_ / "run.log").string() + "\" 2>&1";
-        status_ = std::system(cmd.c_str());
-    }
-    static void TearDownTestSuite() {
-        std::error_code ec;
-        fs::remove_all(*dir_, ec);
-        delete dir_;
-    }
+    static const testsupport::LegRun& run() { return leg("floor5-painting", "--seed 1 --log"); }
 
     static Shot shot(const std::string& name) {
         Shot s;
-        auto image = eng::Png::load(*dir_ / "shots" / (name + ".png"));
+        auto image = eng::Png::load(run().shots / (name + ".png"));
         EXPECT_TRUE(image) << name;
         if (image) s.image = *image;
         s.objects = nlohmann::json::parse(
-            eng::Files::read(*dir_ / "shots" / (name + ".objects.json")).value_or("{}"), nullptr, false);
+            eng::Files::read(run().shots / (name + ".objects.json")).value_or("{}"), nullptr, false);
         return s;
     }
-    static std::string log() { return eng::Files::read(*dir_ / "run.log").value_or(""); }
-
-    static fs::path* dir_;
-    static int status_;
+    static const std::string& log() { return run().log; }
 };
 
-fs::path* PaintingTour::dir_ = nullptr;
-int PaintingTour::status_ = -1;
-
 TEST_F(PaintingTour, TheRunReachesTheCornerAndEveryStepFindsItsObject) {
-    ASSERT_EQ(status_, 0) << log();
+    ASSERT_EQ(run().status, 0) << log();
     EXPECT_EQ(log().find("step skipped"), std::string::npos) << log();
     const Shot corner = shot("paint-corner");
     EXPECT_GT(corner.top("Floor5/Painting/Easel/Board"), 0) << "the easel is on screen";
@@ -92,7 +73,7 @@ TEST_F(PaintingTour, TheRunReachesTheCornerAndEveryStepFindsItsObject) {
 }
 
 TEST_F(PaintingTour, RedAndYellowStrokesThenTheEraserAcrossBoth) {
-    ASSERT_EQ(status_, 0) << log();
+    ASSERT_EQ(run().status, 0) << log();
     const Shot red = shot("paint-easel-red");
     for (int x : {686, 756, 836, 906, 986}) EXPECT_TRUE(isRed(red.at(x, 597))) << "red at " << x;
     EXPECT_TRUE(isPaper(red.at(836, 615))) << "a radius of 8 pixels: thin";
@@ -118,7 +99,7 @@ TEST_F(PaintingTour, RedAndYellowStrokesThenTheEraserAcrossBoth) {
 }
 
 TEST_F(PaintingTour, ChalkLinesThatLeaveAndComeBackThenTheSponge) {
-    ASSERT_EQ(status_, 0) << log();
+    ASSERT_EQ(run().status, 0) << log();
     const Shot lines = shot("paint-chalk-lines");
     for (int x : {498, 538, 598}) {  // the pink line back ends near 478, where the finger lifted
         const eng::Color32 white = lines.at(x, 620);

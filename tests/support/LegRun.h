@@ -1,20 +1,29 @@
 #pragma once
 // One headless run of the built program on a leg script of the shipped content, from a fresh data
-// folder or one the caller prepared (--scene Main, English, logged), with the named objects of
-// each screenshot at hand.
-// Header-only: the program's and the content's paths come from the including test program.
+// folder or one the caller keeps (by default --scene Main, English, logged), with the named
+// objects of each screenshot at hand; and LegSuite, the fixture that shares one such run of each script among
+// a suite's tests. Header-only: the program's and the content's paths come from the including test program.
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "support/FreshDir.h"
 
 namespace testsupport {
+
+// The options most legs run with; a suite passes its own where a leg needs others.
+inline const std::string kLegArgs = "--scene Main --log --lang en";
 
 struct LegRun {
     int status = -1;
@@ -30,18 +39,28 @@ struct LegRun {
         if (!dir.empty() && keptDir_.empty()) std::filesystem::remove_all(dir, ec);
     }
 
-    void run(const std::string& binary, const std::string& contentDir, const std::string& leg) {
+    // Runs content/scripts/<leg>.json with `args` besides the headless, script, screenshot and
+    // data-folder options, after `seed` has filled the fresh data folder where a leg needs a
+    // record to start from; stdin is closed so a run never waits on the terminal.
+    void run(const std::string& binary, const std::string& contentDir, const std::string& leg,
+             const std::string& args = kLegArgs,
+             const std::function<void(const std::filesystem::path&)>& seed = {}) {
         dir = freshDir("tt-leg-" + leg);
-        launch(binary, contentDir, leg);
+        if (seed) {
+            std::filesystem::create_directories(dir / "data");
+            seed(dir / "data");
+        }
+        launch(binary, contentDir, leg, args, "");
     }
 
     // The same run in a folder the caller keeps (its data folder is "data" inside it): one the
     // caller seeded, or one an earlier run left, for a later launch. Screenshots and the log go
     // to "shots-<leg>" and "log-<leg>.txt" there.
     void runIn(const std::filesystem::path& folder, const std::string& binary, const std::string& contentDir,
-               const std::string& leg) {
+               const std::string& leg, const std::string& args = kLegArgs) {
         keptDir_ = folder;
-        launch(binary, contentDir, leg, "-" + leg);
+        dir = folder;
+        launch(binary, contentDir, leg, args, "-" + leg);
     }
 
     nlohmann::json objects(const std::string& shot) const {
@@ -58,16 +77,49 @@ struct LegRun {
         return std::nullopt;
     }
 
+    // The paths of the screenshot's objects, of one kind ("collider", "ui", ...) or of all.
+    std::vector<std::string> paths(const std::string& shot, const std::string& kind = "") const {
+        std::vector<std::string> out;
+        const nlohmann::json all = objects(shot);
+        if (!all.is_object() || !all.contains("objects")) return out;
+        for (const nlohmann::json& o : all["objects"])
+            if (kind.empty() || o.value("kind", "") == kind) out.push_back(o.value("path", ""));
+        return out;
+    }
+
+    // Whether an object at `path`, of `kind` when one is given, is listed beside the screenshot.
+    bool lists(const std::string& shot, const std::string& path, const std::string& kind = "") const {
+        for (const std::string& p : paths(shot, kind))
+            if (p == path) return true;
+        return false;
+    }
+
+    // The path of the first collider named `name` (the path's last part), wherever it stands;
+    // empty when none is listed beside the screenshot.
+    std::string collider(const std::string& shot, const std::string& name) const {
+        for (const std::string& p : paths(shot, "collider"))
+            if (p == name || (p.size() > name.size() && p[p.size() - name.size() - 1] == '/' &&
+                              p.compare(p.size() - name.size(), name.size(), name) == 0))
+                return p;
+        return "";
+    }
+
+    // How many times `text` shows in the log.
+    int count(const std::string& text) const {
+        int n = 0;
+        for (auto at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++n;
+        return n;
+    }
+
 private:
     void launch(const std::string& binary, const std::string& contentDir, const std::string& leg,
-                const std::string& suffix = "") {
-        if (!keptDir_.empty()) dir = keptDir_;
+                const std::string& args, const std::string& suffix) {
         shots = dir / ("shots" + suffix);
         const std::filesystem::path logFile = dir / ("log" + suffix + ".txt");
-        const std::string cmd = "\"" + binary + "\" --headless --scene Main --log --lang en --script \"" +
-                                contentDir + "/scripts/" + leg + ".json\" --screenshots \"" + shots.string() +
+        const std::string cmd = "\"" + binary + "\" --headless " + args + " --script \"" + contentDir +
+                                "/scripts/" + leg + ".json\" --screenshots \"" + shots.string() +
                                 "\" --data-dir \"" + (dir / "data").string() + "\" > \"" + logFile.string() +
-                                "\" 2>&1";
+                                "\" 2>&1 </dev/null";
         status = std::system(cmd.c_str());
         std::ifstream in(logFile);
         std::stringstream text;
@@ -76,6 +128,44 @@ private:
     }
 
     std::filesystem::path keptDir_;
+};
+
+// A suite's fixture that runs each leg it asks for once and keeps the run for the suite's other
+// tests: a leg costs a whole program run, and ctest runs every test in a process of its own, so a
+// leg is run only when one of the process's tests first asks for it. Suite is the deriving
+// fixture, so each suite holds runs of its own; a Suite with a public static seed(dataFolder) fills
+// each run's data folder first.
+template <class Suite>
+class LegSuite : public ::testing::Test {
+protected:
+    static const LegRun& leg(const std::string& script, const std::string& args = kLegArgs) {
+        std::unique_ptr<LegRun>& run = runs()[script + "\n" + args];
+        if (!run) {
+            run = std::make_unique<LegRun>();
+            std::function<void(const std::filesystem::path&)> seed;
+            if constexpr (requires(const std::filesystem::path& data) { Suite::seed(data); })
+                seed = [](const std::filesystem::path& data) { Suite::seed(data); };
+            run->run(TOYTOWER_BINARY, TOYTOWER_CONTENT_DIR, script, args, seed);
+        }
+        return *run;
+    }
+    static void TearDownTestSuite() { runs().clear(); }
+
+    // The run ended well and ran every step of its script; else the status and the log's start.
+    static ::testing::AssertionResult ranEveryStep(const LegRun& run) {
+        if (run.status != 0)
+            return ::testing::AssertionFailure() << "status " << run.status << "\n"
+                                                 << run.log.substr(0, 4000);
+        if (run.log.find("step skipped") != std::string::npos)
+            return ::testing::AssertionFailure() << "a step was skipped\n" << run.log;
+        return ::testing::AssertionSuccess();
+    }
+
+private:
+    static std::map<std::string, std::unique_ptr<LegRun>>& runs() {
+        static std::map<std::string, std::unique_ptr<LegRun>> held;
+        return held;
+    }
 };
 
 }  // namespace testsupport

@@ -17,41 +17,28 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/render/Png.h"
-#include "support/FreshDir.h"
+#include "support/LegRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-struct LegRun {
-    int status = -1;
-    std::string log;
-    fs::path shots;
-    fs::path dir;
-    ~LegRun() {
-        std::error_code ec;
-        if (!dir.empty()) fs::remove_all(dir, ec);
+using testsupport::LegRun;
+
+// Each test runs its legs; a leg's run is shared by the suite's tests that ask for it.
+class KitLegs : public testsupport::LegSuite<KitLegs> {
+protected:
+    // The leg's run in `scene`; a failed run, a skipped step or broken kit content fails the test,
+    // and its checks still report.
+    static const LegRun& ran(const std::string& script, const std::string& scene = "Main") {
+        const LegRun& r = leg(script, "--seed 1 --scene " + scene + " --log --lang en");
+        EXPECT_EQ(r.status, 0) << r.log.substr(0, 3000);
+        EXPECT_EQ(r.log.find("step skipped"), std::string::npos) << script;
+        EXPECT_EQ(r.log.find("is left out"), std::string::npos) << "broken kit content in " << script;
+        return r;
     }
 };
-
-void run(LegRun& r, const std::string& leg, const std::string& scene = "Main") {
-    r.dir = testsupport::freshDir("tt-kit-" + leg);
-    r.shots = r.dir / "shots";
-    const fs::path logFile = r.dir / "log.txt";
-    const std::string cmd = std::string("\"") + TOYTOWER_BINARY + "\" --headless --seed 1 --scene " + scene +
-                            " --log --lang en --script \"" + TOYTOWER_CONTENT_DIR + "/scripts/" + leg +
-                            ".json\" --screenshots \"" + r.shots.string() + "\" --data-dir \"" +
-                            (r.dir / "data").string() + "\" > \"" + logFile.string() + "\" 2>&1";
-    r.status = std::system(cmd.c_str());
-    std::ifstream in(logFile);
-    std::stringstream text;
-    text << in.rdbuf();
-    r.log = text.str();
-    EXPECT_EQ(r.status, 0) << r.log.substr(0, 3000);
-    EXPECT_EQ(r.log.find("step skipped"), std::string::npos) << leg;
-    EXPECT_EQ(r.log.find("is left out"), std::string::npos) << "broken kit content in " << leg;
-}
 
 json objects(const LegRun& r, const std::string& shot) {
     std::ifstream in(r.shots / (shot + ".objects.json"));
@@ -146,9 +133,8 @@ int count(const std::string& log, const std::string& what) {
 
 }  // namespace
 
-TEST(KitLegs, GardenPuffsComeAndGoAndTheButterflyIsCarried) {
-    LegRun r;
-    run(r, "kit-garden");
+TEST_F(KitLegs, GardenPuffsComeAndGoAndTheButterflyIsCarried) {
+    const LegRun& r = ran("kit-garden");
     EXPECT_EQ(count(r.log, "kit dandelion: a new puff"), 2) << "the second tap gets a new puff";
     const json start = object(objects(r, "kit-garden-again"), "Floor1/KitGarden/Butterfly");
     ASSERT_FALSE(start.is_null());
@@ -157,9 +143,8 @@ TEST(KitLegs, GardenPuffsComeAndGoAndTheButterflyIsCarried) {
     EXPECT_NEAR(cx, 420, 40);
 }
 
-TEST(KitLegs, EggTimerCountsThreeSecondsAndOnlyTheUpperSealStamps) {
-    LegRun r;
-    run(r, "kit-kitchen");
+TEST_F(KitLegs, EggTimerCountsThreeSecondsAndOnlyTheUpperSealStamps) {
+    const LegRun& r = ran("kit-kitchen");
     EXPECT_EQ(text(r, "kit-egg-timer", "Floor2/KitSeals/EggTimer/Label"), "2");
     EXPECT_EQ(text(r, "kit-egg-timer-rung", "Floor2/KitSeals/EggTimer/Label"), "Ding!");
     EXPECT_EQ(count(r.log, "kit egg timer: "), 5) << "3, 2, 1, 0, then the ring";
@@ -167,9 +152,8 @@ TEST(KitLegs, EggTimerCountsThreeSecondsAndOnlyTheUpperSealStamps) {
     EXPECT_EQ(count(r.log, "kit seal fired: SealRuby"), 0);
 }
 
-TEST(KitLegs, TheSmallLoadingScreenFillsItsBarThenOpensTheStartScreen) {
-    LegRun r;
-    run(r, "kit-loading", "KitLoading");
+TEST_F(KitLegs, TheSmallLoadingScreenFillsItsBarThenOpensTheStartScreen) {
+    const LegRun& r = ran("kit-loading", "KitLoading");
     EXPECT_FALSE(object(objects(r, "kit-loading-bar"), "KitLoadingUI/Bar").is_null());
     EXPECT_TRUE(object(objects(r, "kit-loading-bar"), "LinksCorner/RateUs").is_null());
     EXPECT_FALSE(object(objects(r, "kit-loading-start"), "LinksCorner/RateUs").is_null())
@@ -177,9 +161,8 @@ TEST(KitLegs, TheSmallLoadingScreenFillsItsBarThenOpensTheStartScreen) {
     EXPECT_TRUE(object(objects(r, "kit-loading-start"), "KitLoadingUI/Bar").is_null());
 }
 
-TEST(KitLegs, TheJellyfishGlowsAndFadesAndThePufferfishPuffs) {
-    LegRun r;
-    run(r, "kit-sea");
+TEST_F(KitLegs, TheJellyfishGlowsAndFadesAndThePufferfishPuffs) {
+    const LegRun& r = ran("kit-sea");
     const Point jelly = centreOf(r, "kit-sea", "Floor3/KitSea/JellyBoard/Jellyfish");
     ASSERT_FALSE(std::isnan(jelly.x)) << "the jellyfish is in view at the room's right end";
     EXPECT_GT(jelly.x, 0);
@@ -190,9 +173,8 @@ TEST(KitLegs, TheJellyfishGlowsAndFadesAndThePufferfishPuffs) {
     EXPECT_GT(patchDifference(r, "kit-sea", "kit-sea-later", {puffer, 45}), 2.0) << "it puffed";
 }
 
-TEST(KitLegs, TheDialTurnsUnderAFingerAndTheCrystalBallIsCarried) {
-    LegRun r;
-    run(r, "kit-dial-ball");
+TEST_F(KitLegs, TheDialTurnsUnderAFingerAndTheCrystalBallIsCarried) {
+    const LegRun& r = ran("kit-dial-ball");
     const std::string dial = "Floor4/KitMagic/MagicBoard/Dial";
     const double before = widthOf(r, "kit-dial-ball-start", dial);
     ASSERT_GT(before, 0) << "the dial is in view at the room's right end";
@@ -209,7 +191,7 @@ TEST(KitLegs, TheDialTurnsUnderAFingerAndTheCrystalBallIsCarried) {
     EXPECT_GT(std::abs(home.x - carried.x), 100) << "it left its place";
 }
 
-TEST(KitLegs, SpellCardsSnapOnTheGridWhenDraggedAndGlideToTheMiddleWhenTapped) {
+TEST_F(KitLegs, SpellCardsSnapOnTheGridWhenDraggedAndGlideToTheMiddleWhenTapped) {
     struct Case {
         const char* leg;
         const char* centre;
@@ -219,32 +201,28 @@ TEST(KitLegs, SpellCardsSnapOnTheGridWhenDraggedAndGlideToTheMiddleWhenTapped) {
     for (const Case& c :
          {Case{"kit-carousel-dragged", "SpellCard1"}, Case{"kit-carousel-tapped", "SpellCard3"}}) {
         SCOPED_TRACE(c.leg);
-        LegRun r;
-        run(r, c.leg);
+        const LegRun& r = ran(c.leg);
         EXPECT_EQ(lastAfter(r.log, "kit carousel centre: "), c.centre);
         EXPECT_EQ(largestCard(r, c.leg), c.centre);
     }
 }
 
-TEST(KitLegs, TheMusicBoxGetsOneSourceAndTheNextTapChangesItsTune) {
-    LegRun r;
-    run(r, "kit-music-box");
+TEST_F(KitLegs, TheMusicBoxGetsOneSourceAndTheNextTapChangesItsTune) {
+    const LegRun& r = ran("kit-music-box");
     EXPECT_EQ(count(r.log, "kit music box: tune 0 (flowerWindow), 1 source(s)"), 1) << r.log.substr(0, 2000);
     EXPECT_EQ(count(r.log, "kit music box: tune 1 (spirit), 1 source(s)"), 1);
     EXPECT_EQ(count(r.log, "kit music box: "), 2);
 }
 
-TEST(KitLegs, TheBigButtonStartsTenSecondsOnTheLaunchBoard) {
-    LegRun r;
-    run(r, "kit-launch-count");
+TEST_F(KitLegs, TheBigButtonStartsTenSecondsOnTheLaunchBoard) {
+    const LegRun& r = ran("kit-launch-count");
     EXPECT_EQ(text(r, "kit-launch-count", "Floor6/KitLab/LaunchBoard/Count"), "00:09");
     EXPECT_EQ(count(r.log, "kit countdown 'LaunchBoard': 00:10"), 1);
     EXPECT_EQ(count(r.log, "ModelButton 'BigButton': finger 0 up, clicked"), 1);
 }
 
-TEST(KitLegs, AtZeroTheRocketShakesAndEndsWhereItStood) {
-    LegRun r;
-    run(r, "kit-launch-shake");
+TEST_F(KitLegs, AtZeroTheRocketShakesAndEndsWhereItStood) {
+    const LegRun& r = ran("kit-launch-shake");
     EXPECT_EQ(text(r, "kit-launch-shake", "Floor6/KitLab/LaunchBoard/Count"), "00:00");
     EXPECT_EQ(count(r.log, "kit countdown 'LaunchBoard': "), 11) << "10 down to 0";
     // The rocket stands 2.2 units right of the big button and 0.7 below it, 1.1 units high.
@@ -256,9 +234,8 @@ TEST(KitLegs, AtZeroTheRocketShakesAndEndsWhereItStood) {
         << "back where it stood";
 }
 
-TEST(KitLegs, TheMonitorShowsTheCrateAndTheSnapKeepsAStill) {
-    LegRun r;
-    run(r, "kit-monitor");
+TEST_F(KitLegs, TheMonitorShowsTheCrateAndTheSnapKeepsAStill) {
+    const LegRun& r = ran("kit-monitor");
     const std::string line = lastAfter(r.log, "kit monitor still: 192x108, ");
     ASSERT_NE(line, "(none)") << "the snap took a still";
     EXPECT_GT(std::stoi(line), 1000) << "the still is not blank: " << line;
@@ -269,7 +246,7 @@ TEST(KitLegs, TheMonitorShowsTheCrateAndTheSnapKeepsAStill) {
     EXPECT_GT(patchDifference(r, "kit-monitor-start", "kit-monitor", {still, 20}), 10.0) << "the still shows";
 }
 
-TEST(KitLegs, TheTourTakesEveryPictureOfEveryLeg) {
+TEST_F(KitLegs, TheTourTakesEveryPictureOfEveryLeg) {
     auto read = [](const fs::path& file) {
         std::ifstream in(file);
         return in ? json::parse(in, nullptr, false) : json();
