@@ -65,7 +65,9 @@ void expectUnderWater(Goods* g, float line, const eng::Color& color, float alpha
         EXPECT_NEAR(c.b, color.b, 1e-5f);
         EXPECT_NEAR(b.getFloat("_AlphaFactor"), alpha, 1e-5f);
         EXPECT_NEAR(b.getFloat("_MaskThreshold"), line, kEps);
-        if (r->sprite()) EXPECT_EQ(b.getTexture("_MainTex"), r->sprite()->texture());
+        if (r->sprite()) {
+            EXPECT_EQ(b.getTexture("_MainTex"), r->sprite()->texture());
+        }
     }
 }
 
