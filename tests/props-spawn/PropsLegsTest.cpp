@@ -194,7 +194,7 @@ int pixelsNearMiddle(const fs::path& png, const json& o, Test test) {
     return n;
 }
 
-TEST(PropsLegs, Floor2GalleryShowsItsSecondPictureAndFloor4GhostFliesOff) {
+TEST(PropsLegs, Floor2GalleryShowsItsSecondPictureAndFloor4GhostMirrorAndToy) {
     LegRun palace;
     runLeg("floor2-props", palace);
     const json gallery = object(objects(palace, "props-frame-gallery"), "Floor2/RoyalProps/PropsGallery");
@@ -206,15 +206,25 @@ TEST(PropsLegs, Floor2GalleryShowsItsSecondPictureAndFloor4GhostFliesOff) {
     LegRun school;
     runLeg("floor4-props", school);
     const json ghost = object(objects(school, "props-ghost-sparkles"), "Floor4/MagicProps/PropsGhost");
-    const json mirror = object(objects(school, "props-ghost-sparkles"), "Floor4/MagicProps/PropsMirror");
+    const json wand = object(objects(school, "props-ghost-sparkles"), "Floor4/MagicProps/PropsWand");
     ASSERT_FALSE(ghost.is_null());
-    ASSERT_FALSE(mirror.is_null());
-    // Flown up and right, at half size; the mirror stays where it hangs.
+    ASSERT_FALSE(wand.is_null());
+    // Flown up and right, at half size: at home its top is 78 px above the wand's, flown 109 px.
     EXPECT_LT(ghost["rect"][2].get<double>(), 60.0);
-    EXPECT_LT(top(ghost), top(mirror) - 60);
-    // Pressed, the toy is picked up out of its corner and lands on the room's floor.
+    EXPECT_LT(top(ghost), top(wand) - 95);
+
+    // The mirror and the crystal ball come out of the panel's magic block: the mirror hangs on the
+    // wall (not floating) and, tapped outside editing, shows its second picture, the green potion.
+    const json mirror = object(objects(school, "props-mirror"),
+                               "Floor4/FurnitureCorner/WallWide/decorate_magic_03(Clone)/Mirror");
+    ASSERT_FALSE(mirror.is_null());
+    const int potion = pixelsNearMiddle(school.shots / "props-mirror.png", mirror,
+                                        [](int r, int g, int b) { return r < 140 && g > 150 && b < 140; });
+    EXPECT_GT(potion, 100) << "the potion picture shows";
+    // Pressed, the toy lands on the room's floor.
     EXPECT_FALSE(
-        object(objects(school, "props-magic-toy"), "Floor4/CharaFloor_Front/PropsCrystalBall").is_null());
+        object(objects(school, "props-magic-toy"), "Floor4/CharaFloor_Front/decorate_magic_07(Clone)")
+            .is_null());
 }
 
 // Pixels of a screenshot inside an object's rect that pass `test`.
