@@ -53,7 +53,7 @@ TEST(PanelGoodsContent, EachDemoItemHandsOutItsKindOfPanelGoods) {
         {"royal", "foodf_royal_01", is<Food_F>},
         {"royal", "foodf_royal_02", is<Cup_F>},
         {"royal", "foodf_royal_03", is<Toys_F>},
-        {"magic", "decorate_magic_03", is<TouShi_F>},
+        {"magic", "decorate_magic_06", is<TouShi_F>},
         {"magic", "decorate_magic_04", is<CharaWing_F>},
         {"magic", "decorate_magic_05", is<UndressedClothes_F>},
         {"cute", "foodf_cute_01", is<Food_HeadEffect>},

@@ -16,6 +16,7 @@
 #include "game/furniture/panel/goods/TouShi_F.h"
 #include "game/furniture/panel/goods/Toys_F.h"
 #include "game/furniture/panel/goods/UndressedClothes_F.h"
+#include "game/furniture/props/tap/Floor_Magic_ClickPlayAnim.h"
 
 using namespace tt;
 using panelgoodstest::PanelGoodsWorld;
@@ -58,8 +59,9 @@ protected:
     }
 };
 
+// The magic toy is a panel toy too: the tool takes it like the others.
 using Family = ::testing::Types<Toys_F, AnimToys_F, Food_F, Cup_F, CharaWing_F, HuaZhuang_F, TouShi_F,
-                                UndressedClothes_F>;
+                                UndressedClothes_F, Floor_Magic_ClickPlayAnim>;
 TYPED_TEST_SUITE(DeleteTool, Family);
 
 TYPED_TEST(DeleteTool, WithThePanelClosedTheGoodsFollowsTheFingerOverTheToolAndIsKept) {

@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 const char* const kPanelGoods[] = {"decorate_tong_03", "decorate_tong_04",  "foodf_royal_01",
-                                   "foodf_royal_02",   "decorate_magic_03", "decorate_magic_04",
+                                   "foodf_royal_02",   "decorate_magic_06", "decorate_magic_04",
                                    "decorate_magic_05"};
 
 std::vector<std::string> objectsOn(const fs::path& file) {
@@ -84,8 +84,8 @@ TEST(PanelGoodsTour, GoodsFromThePanelPlayAsGoodsStayTillTheAppQuitsAndAreNeverS
 
     const auto dressed = on("panelgoods-dressed");
     EXPECT_EQ(
-        clonesOf(dressed, "decorate_magic_03"),
-        std::vector<std::string>{"Floor4/CharaFloor_Front/tuzi/Head/HitTouPoint/decorate_magic_03(Clone)"});
+        clonesOf(dressed, "decorate_magic_06"),
+        std::vector<std::string>{"Floor4/CharaFloor_Front/tuzi/Head/HitTouPoint/decorate_magic_06(Clone)"});
     EXPECT_EQ(clonesOf(dressed, "decorate_magic_04"),
               std::vector<std::string>{"Floor4/CharaFloor_Front/tuzi/Back/decorate_magic_04(Clone)"});
     EXPECT_TRUE(clonesOf(dressed, "decorate_magic_05").empty()) << "tuzi put the outfit on";

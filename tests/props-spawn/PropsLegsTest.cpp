@@ -1,9 +1,11 @@
 // The props' legs of the tour, run by the built program on the shipped content from fresh data
 // folders: the toilet roll's counter and its sheets' places on Floor5; on Floor6 the small game's
 // copy, the screen's eye, the photo's captured pixels beside the toy camera and the printed page
-// under the printer.
+// under the printer; on Floor1 the flower and the beehive from the decoration panel, which follow
+// their piece's placement.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -192,7 +194,7 @@ int pixelsNearMiddle(const fs::path& png, const json& o, Test test) {
     return n;
 }
 
-TEST(PropsLegs, Floor2GalleryShowsItsSecondPictureAndFloor4GhostFliesOff) {
+TEST(PropsLegs, Floor2GalleryShowsItsSecondPictureAndFloor4GhostMirrorAndToy) {
     LegRun palace;
     runLeg("floor2-props", palace);
     const json gallery = object(objects(palace, "props-frame-gallery"), "Floor2/RoyalProps/PropsGallery");
@@ -204,15 +206,76 @@ TEST(PropsLegs, Floor2GalleryShowsItsSecondPictureAndFloor4GhostFliesOff) {
     LegRun school;
     runLeg("floor4-props", school);
     const json ghost = object(objects(school, "props-ghost-sparkles"), "Floor4/MagicProps/PropsGhost");
-    const json mirror = object(objects(school, "props-ghost-sparkles"), "Floor4/MagicProps/PropsMirror");
+    const json wand = object(objects(school, "props-ghost-sparkles"), "Floor4/MagicProps/PropsWand");
     ASSERT_FALSE(ghost.is_null());
-    ASSERT_FALSE(mirror.is_null());
-    // Flown up and right, at half size; the mirror stays where it hangs.
+    ASSERT_FALSE(wand.is_null());
+    // Flown up and right, at half size: at home its top is 78 px above the wand's, flown 109 px.
     EXPECT_LT(ghost["rect"][2].get<double>(), 60.0);
-    EXPECT_LT(top(ghost), top(mirror) - 60);
-    // Pressed, the toy is picked up out of its corner and lands on the room's floor.
+    EXPECT_LT(top(ghost), top(wand) - 95);
+
+    // The mirror and the crystal ball come out of the panel's magic block: the mirror hangs on the
+    // wall (not floating) and, tapped outside editing, shows its second picture, the green potion.
+    const json mirror = object(objects(school, "props-mirror"),
+                               "Floor4/FurnitureCorner/WallWide/decorate_magic_03(Clone)/Mirror");
+    ASSERT_FALSE(mirror.is_null());
+    const int potion = pixelsNearMiddle(school.shots / "props-mirror.png", mirror,
+                                        [](int r, int g, int b) { return r < 140 && g > 150 && b < 140; });
+    EXPECT_GT(potion, 100) << "the potion picture shows";
+    // Pressed, the toy lands on the room's floor.
     EXPECT_FALSE(
-        object(objects(school, "props-magic-toy"), "Floor4/CharaFloor_Front/PropsCrystalBall").is_null());
+        object(objects(school, "props-magic-toy"), "Floor4/CharaFloor_Front/decorate_magic_07(Clone)")
+            .is_null());
+}
+
+// Pixels of a screenshot inside an object's rect that pass `test`.
+template <class Test>
+int pixelsIn(const fs::path& png, const json& o, Test test) {
+    const auto image = eng::Png::load(png);
+    if (!image || !image->valid() || o.is_null()) return -1;
+    const int x0 = static_cast<int>(o["rect"][0].get<double>()),
+              y0 = static_cast<int>(o["rect"][1].get<double>());
+    const int x1 = x0 + static_cast<int>(o["rect"][2].get<double>());
+    const int y1 = y0 + static_cast<int>(o["rect"][3].get<double>());
+    int n = 0;
+    for (int y = std::max(y0, 0); y < std::min(y1, image->height); ++y)
+        for (int x = std::max(x0, 0); x < std::min(x1, image->width); ++x) {
+            const std::size_t i = (static_cast<std::size_t>(y) * image->width + x) * 4;
+            n += test(image->pixels[i], image->pixels[i + 1], image->pixels[i + 2]);
+        }
+    return n;
+}
+
+// The flower and the beehive pulled out of the panel's "ins" block: while the panel is open the
+// flower stands straight beside its pen and the bees stay in their hive; once it closes the pieces'
+// boxes are off, the flower leans to +8 degrees and the bees come out, and taps reach them.
+TEST(PropsLegs, Floor1FlowerAndBeehiveFollowTheirPlacement) {
+    LegRun r;
+    runLeg("floor1-deco-props", r);
+    const std::string flowerPiece = "Floor1/FurnitureCorner/FurnitureGround/decorate_ins_03(Clone)";
+    const std::string hivePiece = "Floor1/FurnitureCorner/WallWide/decorate_ins_04(Clone)";
+    const auto pen = [](int red, int green, int blue) { return red < 110 && green < 140 && blue > 200; };
+
+    const json editing = objects(r, "props-editing");
+    const json upright = object(editing, flowerPiece + "/Flower");
+    ASSERT_FALSE(upright.is_null()) << "the flower stands on the floor, not floating";
+    ASSERT_FALSE(object(editing, hivePiece).is_null()) << "the beehive hangs on the wall, not floating";
+    EXPECT_FALSE(object(editing, flowerPiece).is_null()) << "the piece's box is on while editing";
+    EXPECT_NEAR(upright.value("angle", 99.0), 0.0, 0.1);
+    EXPECT_GT(pixelsIn(r.shots / "props-editing.png", upright, pen), 40) << "the pen shows";
+    EXPECT_TRUE(object(editing, hivePiece + "/Bees").is_null()) << "the bees are hidden";
+
+    const json placed = objects(r, "props-flower-sway");
+    const json leaning = object(placed, flowerPiece + "/Flower");
+    ASSERT_FALSE(leaning.is_null());
+    EXPECT_TRUE(object(placed, flowerPiece).is_null()) << "the piece's box is off after editing";
+    EXPECT_TRUE(object(placed, hivePiece).is_null());
+    EXPECT_NEAR(leaning.value("angle", 99.0), 8.0, 0.5) << "0.6 s after the close: leaned to +8";
+    EXPECT_EQ(pixelsIn(r.shots / "props-flower-sway.png", leaning, pen), 0) << "the pen is gone";
+    EXPECT_FALSE(object(placed, hivePiece + "/Bees").is_null()) << "the bees are out";
+
+    const json later = object(objects(r, "props-deco-tapped"), flowerPiece + "/Flower");
+    ASSERT_FALSE(later.is_null());
+    EXPECT_LT(later.value("angle", 99.0), 7.0) << "swinging back toward -8";
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ eng::ComponentRegistration<Floor_Magic_ClickPlayAnim> registration("Floor_Magic_
 }  // namespace
 
 void Floor_Magic_ClickPlayAnim::start() {
-    Toys::start();
+    Toys_F::start();
     if (!UAC) UAC = eng::Armature::findIn(gameObject());
     if (eng::Armature* armature = UAC.get())
         subscriptions_ += armature->completeEvent().subscribe([this](const std::string& name) {

@@ -1,18 +1,18 @@
 #pragma once
-// The magic toy: a carried toy that, at each press, plays its sound (the previous one of the same
-// clip cut off first) and its "dj1" action, then goes back to its idle "mo". It lands and is binned
-// as any toy does.
+// The magic toy: a panel toy that, at each press, plays its sound (the previous one of the same
+// clip cut off first) and its "dj1" action, then goes back to its idle "mo". It lands, is binned
+// and is deleted on the panel's delete tool as any panel toy is.
 #include "engine/anim/Armature.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "game/framework/audio/AudioSourceItem.h"
 #include "game/framework/audio/PlayingSound.h"
 #include "game/framework/core/SoundType.h"
-#include "game/play/goods/Toys.h"
+#include "game/furniture/panel/goods/Toys_F.h"
 
 namespace tt {
 
-class Floor_Magic_ClickPlayAnim : public Toys {
+class Floor_Magic_ClickPlayAnim : public Toys_F {
 public:
     SoundType soundType = SoundType::none;
     PlayingSound sourceItem;
@@ -22,7 +22,9 @@ public:
 
     static void reflect(eng::FieldTable<Floor_Magic_ClickPlayAnim>& t) {
         reflectGoods(t);
-        t.field("DragRotateZ", &Toys::DragRotateZ).field("soundType", &Floor_Magic_ClickPlayAnim::soundType);
+        t.field("DragRotateZ", &Toys::DragRotateZ)
+            .field("onDel", &Toys_F::onDel)
+            .field("soundType", &Floor_Magic_ClickPlayAnim::soundType);
     }
 
 private:
