@@ -76,7 +76,9 @@ struct Carousel {
         float previous = -100.0f;
         for (const auto& h : list->Items) {
             EXPECT_LT(offGrid(h->v), 1e-4f) << h->gameObject()->name() << " at " << h->v;
-            if (previous > -100.0f) EXPECT_NEAR(h->v - previous, 0.2f, 1e-4f);  // list order is axis order
+            if (previous > -100.0f) {
+                EXPECT_NEAR(h->v - previous, 0.2f, 1e-4f);  // list order is axis order
+            }
             previous = h->v;
         }
     }

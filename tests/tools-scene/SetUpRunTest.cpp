@@ -124,7 +124,9 @@ TEST_F(SetUpRun, WritesThePreparedSceneBackWithTheRestAsRead) {
         const json& item = page["children"][i];
         EXPECT_EQ(item.value("name", ""), name);
         for (const json& c : item["components"])
-            if (c.value("type", "") == "BanshiItem_Furniture") EXPECT_EQ(c.value("furnitureType", ""), name);
+            if (c.value("type", "") == "BanshiItem_Furniture") {
+                EXPECT_EQ(c.value("furnitureType", ""), name);
+            }
     }
 
     const json& room = out["objects"][1];
