@@ -1,9 +1,11 @@
 #pragma once
 // A small room for the scene set-up tools' tests (header only): an engine with a stepped clock on
 // the shipped content (its authoring sprites), a fresh data folder, and the authoring mode on or
-// off as the test asks.
+// off as the test asks; and the look-up of a scene file's child node.
 #include <filesystem>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
@@ -53,6 +55,15 @@ inline void ExpectNear(eng::Vector3 a, eng::Vector3 b, const char* what) {
     EXPECT_NEAR(a.x, b.x, 1e-4f) << what;
     EXPECT_NEAR(a.y, b.y, 1e-4f) << what;
     EXPECT_NEAR(a.z, b.z, 1e-4f) << what;
+}
+
+// The child node named `name` of a scene file's node, or null.
+inline const nlohmann::json* Child(const nlohmann::json& node, const std::string& name) {
+    const auto children = node.find("children");
+    if (children == node.end() || !children->is_array()) return nullptr;
+    for (const nlohmann::json& c : *children)
+        if (c.value("name", "") == name) return &c;
+    return nullptr;
 }
 
 }  // namespace scenetest

@@ -17,6 +17,7 @@
 #include "support/FreshDir.h"
 
 using nlohmann::json;
+using scenetest::Child;
 namespace fs = std::filesystem;
 
 namespace {
@@ -24,14 +25,6 @@ namespace {
 json ReadJson(const fs::path& file) {
     std::ifstream in(file);
     return in ? json::parse(in, nullptr, false) : json();
-}
-
-const json* Child(const json& node, const std::string& name) {
-    const auto children = node.find("children");
-    if (children == node.end() || !children->is_array()) return nullptr;
-    for (const json& c : *children)
-        if (c.value("name", "") == name) return &c;
-    return nullptr;
 }
 
 int CountComponents(const json& node, const std::string& type) {

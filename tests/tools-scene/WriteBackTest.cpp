@@ -20,6 +20,7 @@
 
 using namespace tt;
 using nlohmann::json;
+using scenetest::Child;
 using scenetest::SceneWorld;
 
 namespace {
@@ -38,14 +39,6 @@ const json kScene = json::parse(R"({"objects": [
       {"type": "SpriteRenderer", "sprite": "Sprites/Authoring/Crown"}, {"type": "A3"}]}
   ]}
 ]})");
-
-const json* Child(const json& node, const std::string& name) {
-    const auto children = node.find("children");
-    if (children == node.end() || !children->is_array()) return nullptr;
-    for (const json& c : *children)
-        if (c.value("name", "") == name) return &c;
-    return nullptr;
-}
 
 bool HasComponent(const json& node, const std::string& type) {
     for (const json& c : node.value("components", json::array()))

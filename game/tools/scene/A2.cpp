@@ -4,7 +4,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/services/EnumNames.h"
-#include "engine/ui/GuiButtons.h"
 #include "game/furniture/panel/BanshiItem_Furniture.h"
 #include "game/play/clothes/authoring/AuthoringSession.h"
 
@@ -14,11 +13,7 @@ eng::ComponentRegistration<A2> registration("A2");
 }  // namespace
 
 void A2::update() {
-    if (done_ || AuthoringSession::RefuseOutside(*this, "A2")) {
-        done_ = true;
-        return;
-    }
-    if (eng::GuiButtons::current().layoutButton(kLabel, gameObject()->name())) Act();
+    if (AuthoringSession::ToolPressed(*this, "A2", kLabel, done_)) Act();
 }
 
 std::string A2::NumberedName(const std::string& prefix, int n) {

@@ -9,7 +9,6 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/GuiButtons.h"
 #include "game/framework/core/MyUtil.h"
 #include "game/play/clothes/authoring/AuthoringSession.h"
 
@@ -28,11 +27,7 @@ eng::Vector3 ToLocalSize(const eng::Vector3& world, const eng::GameObject& owner
 }  // namespace
 
 void A3::update() {
-    if (done_ || AuthoringSession::RefuseOutside(*this, "A3")) {
-        done_ = true;
-        return;
-    }
-    if (eng::GuiButtons::current().layoutButton(kLabel, gameObject()->name())) Act();
+    if (AuthoringSession::ToolPressed(*this, "A3", kLabel, done_)) Act();
 }
 
 eng::GameObject* A3::Act() {

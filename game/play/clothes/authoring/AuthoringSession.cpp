@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/services/Files.h"
 #include "engine/services/JsonReader.h"
+#include "engine/ui/GuiButtons.h"
 #include "game/play/clothes/ClothesSavePos.h"
 
 namespace tt {
@@ -24,6 +25,15 @@ bool AuthoringSession::RefuseOutside(eng::Component& tool, const std::string& to
                       "' works only in the authoring mode (--author); it is removed");
     eng::destroy(&tool);
     return true;
+}
+
+bool AuthoringSession::ToolPressed(eng::Component& tool, const std::string& toolName, const char* label,
+                                   bool& done) {
+    if (done || RefuseOutside(tool, toolName)) {
+        done = true;
+        return false;
+    }
+    return eng::GuiButtons::current().layoutButton(label, tool.gameObject()->name());
 }
 
 void AuthoringSession::Enable(std::filesystem::path outDir) {

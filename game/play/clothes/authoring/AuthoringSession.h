@@ -34,6 +34,9 @@ public:
     // For a tool that works only in this mode: outside it, logs one line naming the tool and its
     // object, removes the tool and answers true.
     static bool RefuseOutside(eng::Component& tool, const std::string& toolName);
+    // A button tool's frame: false once `done` (set here when the tool is refused outside the
+    // mode); else whether its button, `label` beside its object's name, was pressed this frame.
+    static bool ToolPressed(eng::Component& tool, const std::string& toolName, const char* label, bool& done);
 
     void Enable(std::filesystem::path outDir);
     bool Enabled() const { return enabled_; }

@@ -4,7 +4,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/GuiButtons.h"
 #include "game/play/characters/SetClothes.h"
 #include "game/play/clothes/BodyEnum.h"
 #include "game/play/clothes/ClothesPainter.h"
@@ -25,11 +24,7 @@ eng::SpriteRenderer* partRenderer(eng::Transform* root, BodyEnum part) {
 }  // namespace
 
 void ChangeClothes_Edit::update() {
-    if (done_ || AuthoringSession::RefuseOutside(*this, "ChangeClothes_Edit")) {
-        done_ = true;
-        return;
-    }
-    if (eng::GuiButtons::current().layoutButton(kLabel, gameObject()->name())) Act();
+    if (AuthoringSession::ToolPressed(*this, "ChangeClothes_Edit", kLabel, done_)) Act();
 }
 
 void ChangeClothes_Edit::BindHandlers(SetClothes& slot) {

@@ -6,7 +6,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/GuiButtons.h"
 #include "game/play/characters/CharaTouVessel.h"
 #include "game/play/clothes/authoring/AuthoringSession.h"
 #include "game/play/goods/TouShi.h"
@@ -18,11 +17,7 @@ eng::ComponentRegistration<CreateTouShiEdit> registration("CreateTouShiEdit");
 }  // namespace
 
 void CreateTouShiEdit::update() {
-    if (done_ || AuthoringSession::RefuseOutside(*this, "CreateTouShiEdit")) {
-        done_ = true;
-        return;
-    }
-    if (eng::GuiButtons::current().layoutButton(kLabel, gameObject()->name())) Act();
+    if (AuthoringSession::ToolPressed(*this, "CreateTouShiEdit", kLabel, done_)) Act();
 }
 
 TouShi* CreateTouShiEdit::Act() {
