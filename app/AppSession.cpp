@@ -21,9 +21,7 @@
 #include "engine/render/Screen.h"
 #include "engine/services/DataPaths.h"
 #include "engine/services/PlatformInfo.h"
-#include "engine/services/SettingsStore.h"
 #include "engine/services/UrlOpener.h"
-#include "game/framework/save/MyDataInfo.h"
 #include "game/framework/save/SaveReadInfo.h"
 #include "game/framework/shell/DontDestory.h"
 #include "game/play/clothes/authoring/AuthoringSession.h"
@@ -130,7 +128,7 @@ bool AppSession::start(std::string& error) {
                 "there is no scene '" + scene + "' in " + (eng::Resources::contentRoot() / "scenes").string();
             return false;
         }
-        if (options_.headless) seedHeadlessRecord();
+        if (options_.headless) tt::SaveReadInfo::SeedTutorialDone();
         if (!engine_->scenes().loadSceneNow(scene)) {
             const auto failure = engine_->scenes().takeLoadFailure();
             fail(scene, failure ? failure->reason : "unknown reason");
@@ -164,17 +162,6 @@ bool AppSession::startAuthoring(std::string& error) {
     tt::AuthoringOutlines::Create();
     eng::Log::info("authoring: '" + options_.author + "' loaded; outputs go to " + out.string());
     return true;
-}
-
-void AppSession::seedHeadlessRecord() {
-    eng::SettingsStore store(eng::DataPaths::dataDir() / eng::SettingsStore::kFileName);
-    // A store that cannot be read or written is left to the save record's own handling.
-    if (store.condition() != eng::SettingsStore::Condition::Ready || store.has(tt::SaveReadInfo::kDataKey))
-        return;
-    tt::MyDataInfo info = tt::MyDataInfo::NewDefault();
-    info.beginnerLead = false;
-    if (store.set(tt::SaveReadInfo::kDataKey, info.ToJson()))
-        eng::Log::info("headless: a new data folder starts with the first-run tutorial done");
 }
 
 void AppSession::endRun() {

@@ -60,10 +60,6 @@ private:
     // The authoring mode on the --author file; false with a message when it cannot be loaded.
     bool startAuthoring(std::string& error);
     void fail(const std::string& scene, const std::string& reason);
-    // A headless run from a data folder without a save record plays as a child who has done the
-    // first-run tutorial, so scripted legs meet the building as it stands; a folder seeded with a
-    // record whose "beginnerLead" is set runs the tutorial.
-    static void seedHeadlessRecord();
 
     Options options_;
     std::unique_ptr<eng::Engine> engine_;

@@ -2,9 +2,20 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/services/DataPaths.h"
+#include "engine/services/SettingsStore.h"
 #include "game/framework/save/StoredSettings.h"
 
 namespace tt {
+
+void SaveReadInfo::SeedTutorialDone() {
+    eng::SettingsStore store(eng::DataPaths::dataDir() / eng::SettingsStore::kFileName);
+    if (store.condition() != eng::SettingsStore::Condition::Ready || store.has(kDataKey)) return;
+    MyDataInfo info = MyDataInfo::NewDefault();
+    info.beginnerLead = false;
+    if (store.set(kDataKey, info.ToJson()))
+        eng::Log::info("headless: a new data folder starts with the first-run tutorial done");
+}
 namespace {
 eng::ComponentRegistration<SaveReadInfo> registration("SaveReadInfo");
 }

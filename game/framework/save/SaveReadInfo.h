@@ -23,6 +23,12 @@ public:
     // overwritten.
     static constexpr const char* kKeptAsidePrefix = "data.unread.";
 
+    // For scripted runs: a data folder without a save record gets the default record with the
+    // first-run tutorial done, so scripts meet the building as it stands (a folder seeded with a
+    // record whose "beginnerLead" is set runs the tutorial). A store that cannot be read or
+    // written is left to the record's own handling.
+    static void SeedTutorialDone();
+
     MyDataInfo& DataInfo();
     void SetDataInfo(MyDataInfo info);
 
