@@ -143,7 +143,8 @@ TEST_F(SlideLeg, ThePanelsCandyCrownsSongshuAndTheDuckStaysOut) {
     ASSERT_TRUE(crown && songshu);
     EXPECT_LT(centre(*crown)[1], (*songshu)["rect"][1].get<double>() + 0.2 * kScale);
     EXPECT_NEAR(centre(*crown)[0], centre(*songshu)[0], 0.1 * kScale);
-    for (const json& o : r.objects("cute-head-effect")["objects"])
+    const json shot = r.objects("cute-head-effect");
+    for (const json& o : shot["objects"])
         EXPECT_EQ(o.value("path", "").find("foodf_cute_01(Clone)"), std::string::npos) << "not eaten";
     EXPECT_TRUE(r.object("cute-head-effect", "Floor5/CharaFloor_Front/foodf_cute_02(Clone)"));
 }
