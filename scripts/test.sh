@@ -20,10 +20,11 @@ for preset in "${presets[@]}"; do
   bash scripts/build.sh "$preset"
 done
 
-# The sanitizer suite is the longest: it gets half the cores, the debug suite three eighths, the
-# release suite a quarter (the shares overlap by one job so that no core waits).
+# The sanitizer suite is the longest and may use every core; the debug and release suites take
+# three eighths and a quarter beside it while they last (tests never depend on the machine's
+# speed, so the cores are shared rather than split).
 share() { local n=$(( jobs * $1 / 8 )); echo $(( n > 0 ? n : 1 )); }
-declare -A suite_jobs=([debug]="$(share 3)" [asan]="$(share 4)" [release]="$(share 2)")
+declare -A suite_jobs=([debug]="$(share 3)" [asan]="$jobs" [release]="$(share 2)")
 declare -A pids
 for preset in "${presets[@]}"; do
   echo "== test: $preset (${suite_jobs[$preset]} jobs; log build/$preset/ctest.log)"
