@@ -18,6 +18,14 @@ if(TOYTOWER_HAS_LLD AND NOT CMAKE_EXE_LINKER_FLAGS MATCHES "fuse-ld")
   add_link_options(-fuse-ld=lld)
 endif()
 
+# With the precompiled header GCC 12 inlines std::string's operator+ and insert further and then
+# reports impossible sizes inside them (past the largest object) at many `"text" + string` sites,
+# the same family as the overlapping copies silenced above for every build.
+if(TOYTOWER_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  add_compile_options(-Wno-stringop-overflow -Wno-array-bounds)
+endif()
+
 # Gives `target` the library precompiled header.
 function(toytower_precompile target)
   if(TOYTOWER_PCH)
