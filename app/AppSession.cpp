@@ -119,6 +119,19 @@ bool AppSession::start(std::string& error) {
             return false;
         tt::PromoHosts::SetDemoServer(promoServer_->baseUrl());
     }
+    // The script first: it may name the record a fresh data folder starts from, which the first
+    // scene reads as it wakes.
+    if (!options_.script.empty()) {
+        script_ = std::make_unique<ScriptRunner>();
+        ReasonCapture reason;
+        if (!script_->load(options_.script)) {
+            error = "the script '" + options_.script + "' could not be loaded: " + reason.text();
+            return false;
+        }
+        script_->setScreenshotHandler([this](const std::string& name) { pendingShots_.push_back(name); });
+        if (script_->startRecord() == ScriptRunner::StartRecord::TutorialDone)
+            tt::SaveReadInfo::SeedTutorialDone();
+    }
     if (!options_.author.empty()) {
         if (!startAuthoring(error)) return false;
     } else {
@@ -128,7 +141,6 @@ bool AppSession::start(std::string& error) {
                 "there is no scene '" + scene + "' in " + (eng::Resources::contentRoot() / "scenes").string();
             return false;
         }
-        if (options_.headless) tt::SaveReadInfo::SeedTutorialDone();
         if (!engine_->scenes().loadSceneNow(scene)) {
             const auto failure = engine_->scenes().takeLoadFailure();
             fail(scene, failure ? failure->reason : "unknown reason");
@@ -136,15 +148,6 @@ bool AppSession::start(std::string& error) {
         }
     }
     if (options_.log) switchLog_ = std::make_unique<SceneSwitchLog>();
-    if (!options_.script.empty()) {
-        script_ = std::make_unique<ScriptRunner>();
-        ReasonCapture reason;
-        if (!script_->load(options_.script)) {
-            error = "the script '" + options_.script + "' could not be loaded: " + reason.text();
-            return false;
-        }
-        script_->setScreenshotHandler([this](const std::string& name) { pendingShots_.push_back(name); });
-    }
     return true;
 }
 

@@ -1,8 +1,11 @@
 #include "app/ScriptRunner.h"
 
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/services/Files.h"
 #include "engine/services/JsonReader.h"
 
 #if __has_include("engine/input/InputScript.h")
@@ -14,11 +17,17 @@
 
 namespace app {
 
+namespace {
+// Scripts are a few hundred kilobytes at most; anything past this (a device, a wrong file) is
+// refused unread.
+constexpr std::size_t kMaxScriptBytes = std::size_t{4} << 20;
+}  // namespace
+
 #if TOYTOWER_HAS_INPUT_SCRIPT
 
 struct ScriptRunner::Impl {
     eng::InputScript script;
-    bool load(const std::string& path) { return script.load(path); }
+    bool load(const nlohmann::json& data, const std::string& path) { return script.loadFromJson(data, path); }
     void setHandler(std::function<void(const std::string&)> h) { script.setScreenshotHandler(std::move(h)); }
     void update(eng::Engine& e) { script.update(e); }
     bool finished() const { return script.finished(); }
@@ -32,7 +41,6 @@ bool ScriptRunner::fullInput() {
 #else
 
 // Waits, screenshots and log lines only, until the input module's script runner is there.
-constexpr std::size_t kMaxScriptBytes = std::size_t{4} << 20;
 
 struct ScriptRunner::Impl {
     struct Step {
@@ -47,12 +55,7 @@ struct ScriptRunner::Impl {
     long stepFrames = 0;
     std::function<void(const std::string&)> handler;
 
-    bool load(const std::string& path) {
-        nlohmann::json j;
-        if (!eng::JsonReader::parseFile(path, j, "script '" + path + "'", kMaxScriptBytes)) {
-            eng::Log::error("script: '" + path + "' is missing or not JSON");
-            return false;
-        }
+    bool load(nlohmann::json j, const std::string& path) {
         if (j.is_object() && j.contains("steps")) j = j["steps"];
         if (!j.is_array()) {
             eng::Log::error("script: '" + path + "' must be a list of steps");
@@ -113,7 +116,24 @@ bool ScriptRunner::fullInput() {
 ScriptRunner::ScriptRunner() : impl_(std::make_unique<Impl>()) {}
 ScriptRunner::~ScriptRunner() = default;
 bool ScriptRunner::load(const std::string& path) {
-    return impl_->load(path);
+    const std::optional<std::string> text = eng::Files::read(path, false, kMaxScriptBytes);
+    if (!text) {
+        eng::Log::error("script '" + path + "': cannot open the file, or it is too large");
+        return false;
+    }
+    nlohmann::json data;
+    if (!eng::JsonReader::parse(*text, data, "script '" + path + "'")) return false;
+    startRecord_ = StartRecord::NewInstallation;
+    if (data.is_object() && data.contains("record")) {
+        const nlohmann::json& record = data["record"];
+        if (record != "tutorial-done") {
+            eng::Log::error("script '" + path + "': \"record\" names no known start (\"tutorial-done\"): " +
+                            eng::JsonReader::quote(record));
+            return false;
+        }
+        startRecord_ = StartRecord::TutorialDone;
+    }
+    return impl_->load(data, path);
 }
 void ScriptRunner::setScreenshotHandler(std::function<void(const std::string&)> handler) {
     impl_->setHandler(std::move(handler));

@@ -52,7 +52,7 @@ protected:
             steps.insert(steps.end(), from, own.end());
         }
         const fs::path script = *dir_ / "switches.json";
-        std::ofstream(script) << json{{"steps", steps}}.dump(1);
+        std::ofstream(script) << json{{"record", "tutorial-done"}, {"steps", steps}}.dump(1);
         const std::string cmd = std::string("\"") + TOYTOWER_BINARY + "\" --headless --seed 1 --script \"" +
                                 script.string() + "\" --screenshots \"" + (*dir_ / "shots").string() +
                                 "\" --data-dir \"" + (*dir_ / "data").string() + "\" --log > \"" +

@@ -14,7 +14,7 @@ void SaveReadInfo::SeedTutorialDone() {
     MyDataInfo info = MyDataInfo::NewDefault();
     info.beginnerLead = false;
     if (store.set(kDataKey, info.ToJson()))
-        eng::Log::info("headless: a new data folder starts with the first-run tutorial done");
+        eng::Log::info("a new data folder starts with the first-run tutorial done, as the script asks");
 }
 namespace {
 eng::ComponentRegistration<SaveReadInfo> registration("SaveReadInfo");
