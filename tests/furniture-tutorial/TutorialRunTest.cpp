@@ -106,6 +106,10 @@ TEST(TutorialRun, LeadsTheFirstDecorationThenIsGoneAtTheNextLaunch) {
         EXPECT_FALSE(run.object("tutorial-done", kHand));
         EXPECT_FALSE(run.object("tutorial-done", kUi + "Tutorial/LeadMask2/Hole/BlockLeft"));
         EXPECT_TRUE(run.object("tutorial-done", kBack));
+        // The piece it pulled out stays where it was dropped, on the floor area in view.
+        EXPECT_TRUE(run.object("tutorial-done",
+                               "Floor1/FurnitureFloor/FurnitureGround/bedroom_ins_01(Clone)/GroundColl"))
+            << "the tutorial's piece is placed, not taken away at the close";
     }
     const json record = json::parse(stored(folder / "data"), nullptr, false);
     ASSERT_TRUE(record.is_object());
