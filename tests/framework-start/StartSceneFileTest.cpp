@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "StartWorld.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -175,7 +177,48 @@ void checkSwitchTimeline(const std::string& out) {
     EXPECT_GE(back, 6);
 }
 
-// The README's headless tour, with --log.
+// Whether the screenshot's objects list an object at `path`.
+bool shows(const std::filesystem::path& shots, const std::string& shot, const std::string& path) {
+    const nlohmann::json all = nlohmann::json::parse(
+        eng::Files::read(shots / (shot + ".objects.json")).value_or(""), nullptr, false);
+    if (!all.is_object() || !all.contains("objects")) return false;
+    for (const nlohmann::json& o : all["objects"])
+        if (o.value("path", "") == path) return true;
+    return false;
+}
+
+// A fresh data folder meets the first-run tutorial before anything else: the hand in the lobby and
+// on Floor1, the back button away until the panel closes, the piece it pulled out kept, and the
+// lobby after it without a hand; the record it writes lets the next launch skip it.
+void checkTutorial(const StartEnvironment& env, const std::filesystem::path& shots, const std::string& out) {
+    const std::string hand = "Main Camera/MyUI/Tutorial/LeadHand/Hand";
+    const std::string back = "Main Camera/MyUI/Back_Btn";
+    EXPECT_TRUE(shows(shots, "tutorial-lobby", hand));
+    EXPECT_TRUE(shows(shots, "tutorial-floor1", hand));
+    EXPECT_FALSE(shows(shots, "tutorial-floor1", back));
+    EXPECT_TRUE(shows(shots, "tutorial-drag-hint", hand));
+    EXPECT_TRUE(shows(shots, "tutorial-done", back));
+    EXPECT_FALSE(shows(shots, "tutorial-done", hand));
+    EXPECT_TRUE(shows(shots, "tutorial-done",
+                      "Floor1/FurnitureFloor/FurnitureGround/bedroom_ins_01(Clone)/GroundColl"));
+    EXPECT_FALSE(shows(shots, "lobby", hand));
+    EXPECT_NE(out.find("BeginnerLead: the first-run tutorial is done"), std::string::npos);
+
+    // The next launch on the tour's folder: no hand, Floor2 taken at once.
+    const std::filesystem::path again = env.dir / "again";
+    const std::string command = std::string("\"") + TOYTOWER_BINARY +
+                                "\" --headless --scene Main --log --script \"" + TOYTOWER_CONTENT_DIR +
+                                "/scripts/tutorial-second-launch.json\" --screenshots \"" + again.string() +
+                                "\" --data-dir \"" + (env.dir / "data").string() + "\" > \"" +
+                                (env.dir / "again.log").string() + "\" 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << eng::Files::read(env.dir / "again.log").value_or("");
+    EXPECT_FALSE(shows(again, "tutorial-second-launch", hand));
+    EXPECT_NE(
+        eng::Files::read(env.dir / "again.log").value_or("").find("startLoadingScene SelectRoom -> Floor2"),
+        std::string::npos);
+}
+
+// The README's headless tour, with --log, from an empty data folder.
 TEST(StartSceneFile, TheHeadlessTourRunsThroughTheBuildingAndItsLogShowsEachSwitch) {
     StartEnvironment env;
     const std::filesystem::path shots = env.dir / "shots";
@@ -192,6 +235,10 @@ TEST(StartSceneFile, TheHeadlessTourRunsThroughTheBuildingAndItsLogShowsEachSwit
     {
         SCOPED_TRACE("switch timeline");
         checkSwitchTimeline(out);
+    }
+    {
+        SCOPED_TRACE("first-run tutorial");
+        checkTutorial(env, shots, out);
     }
 }
 

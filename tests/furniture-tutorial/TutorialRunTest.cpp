@@ -146,9 +146,10 @@ TEST_P(ScriptStartRecord, IsWrittenOnlyIntoAFolderWithoutARecord) {
     const StartCase& c = GetParam();
     const std::filesystem::path folder = testsupport::freshDir("tt-start-record");
     std::filesystem::create_directories(folder / "data");
-    if (c.seeded)
+    if (c.seeded) {
         ASSERT_TRUE(eng::SettingsStore(folder / "data" / eng::SettingsStore::kFileName)
                         .set(tt::SaveReadInfo::kDataKey, tt::MyDataInfo::NewDefault().ToJson()));
+    }
     json script = {{"steps", json::array({json{{"waitFrames", 2}}})}};
     if (c.record) script["record"] = c.record;
     std::ofstream(folder / "script.json") << script.dump();
