@@ -1,11 +1,17 @@
-// The built program on the shipped content, from a data folder seeded with a new installation's
-// record (the first-run tutorial due): the tutorial's leg through the lobby, Floor1, the panel's
-// page, the drag-out and the close, with the stored record afterwards; then a later launch on the
-// same folder, where the tutorial is gone and Floor2 is taken at once.
+// The built program on the shipped content, from an empty data folder (a new installation, the
+// first-run tutorial due): the tutorial's leg through the lobby, Floor1, the panel's page, the
+// drag-out and the close, with the stored record afterwards; then a later launch on the same
+// folder, where the tutorial is gone and Floor2 is taken at once. And the record a script names
+// for a fresh folder.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
+
+#include <sys/wait.h>
 
 #include <nlohmann/json.hpp>
 
@@ -56,10 +62,6 @@ std::string stored(const std::filesystem::path& data) {
 
 TEST(TutorialRun, LeadsTheFirstDecorationThenIsGoneAtTheNextLaunch) {
     const std::filesystem::path folder = testsupport::freshDir("tt-tutorial-run");
-    std::filesystem::create_directories(folder / "data");
-    // The record a first launch makes: both first-run flags set.
-    ASSERT_TRUE(eng::SettingsStore(folder / "data" / eng::SettingsStore::kFileName)
-                    .set(tt::SaveReadInfo::kDataKey, tt::MyDataInfo::NewDefault().ToJson()));
     {
         testsupport::LegRun run;
         run.runIn(folder, TOYTOWER_BINARY, TOYTOWER_CONTENT_DIR, "tutorial");
@@ -106,6 +108,10 @@ TEST(TutorialRun, LeadsTheFirstDecorationThenIsGoneAtTheNextLaunch) {
         EXPECT_FALSE(run.object("tutorial-done", kHand));
         EXPECT_FALSE(run.object("tutorial-done", kUi + "Tutorial/LeadMask2/Hole/BlockLeft"));
         EXPECT_TRUE(run.object("tutorial-done", kBack));
+        // The piece it pulled out stays where it was dropped, on the floor area in view.
+        EXPECT_TRUE(run.object("tutorial-done",
+                               "Floor1/FurnitureFloor/FurnitureGround/bedroom_ins_01(Clone)/GroundColl"))
+            << "the tutorial's piece is placed, not taken away at the close";
     }
     const json record = json::parse(stored(folder / "data"), nullptr, false);
     ASSERT_TRUE(record.is_object());
@@ -121,6 +127,68 @@ TEST(TutorialRun, LeadsTheFirstDecorationThenIsGoneAtTheNextLaunch) {
         // Floor2 tapped 1.5 s after the launch: the trip starts at once and switches into it.
         EXPECT_NE(again.log.find("startLoadingScene SelectRoom -> Floor2"), std::string::npos);
     }
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+}
+
+// A script starting somewhere in the building asks for a record with the tutorial done; the
+// program writes one only where the data folder holds none.
+struct StartCase {
+    const char* what;
+    const char* record;  // the script's "record", or none
+    bool seeded;         // the folder holds a new installation's record before the run
+    bool tutorialDue;    // what the stored record says afterwards
+};
+
+class ScriptStartRecord : public ::testing::TestWithParam<StartCase> {};
+
+TEST_P(ScriptStartRecord, IsWrittenOnlyIntoAFolderWithoutARecord) {
+    const StartCase& c = GetParam();
+    const std::filesystem::path folder = testsupport::freshDir("tt-start-record");
+    std::filesystem::create_directories(folder / "data");
+    if (c.seeded)
+        ASSERT_TRUE(eng::SettingsStore(folder / "data" / eng::SettingsStore::kFileName)
+                        .set(tt::SaveReadInfo::kDataKey, tt::MyDataInfo::NewDefault().ToJson()));
+    json script = {{"steps", json::array({json{{"waitFrames", 2}}})}};
+    if (c.record) script["record"] = c.record;
+    std::ofstream(folder / "script.json") << script.dump();
+    const std::string cmd =
+        std::string("\"") + TOYTOWER_BINARY + "\" --headless --scene Main --log --script \"" +
+        (folder / "script.json").string() + "\" --data-dir \"" + (folder / "data").string() + "\" > \"" +
+        (folder / "log.txt").string() + "\" 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    const std::string stored = eng::SettingsStore(folder / "data" / eng::SettingsStore::kFileName)
+                                   .get(tt::SaveReadInfo::kDataKey)
+                                   .value_or("{}");
+    const json record = json::parse(stored, nullptr, false);
+    ASSERT_TRUE(record.is_object()) << stored;
+    EXPECT_EQ(record.value("beginnerLead", true), c.tutorialDue) << stored;
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+}
+
+INSTANTIATE_TEST_SUITE_P(Program, ScriptStartRecord,
+                         ::testing::Values(StartCase{"FreshFolderTutorialDone", "tutorial-done", false,
+                                                     false},
+                                           StartCase{"FreshFolderAsInstalled", nullptr, false, true},
+                                           StartCase{"KeptRecordStays", "tutorial-done", true, true}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+// A "record" naming no known start refuses the script rather than run it from the wrong record.
+TEST(ScriptStartRecord, AnUnknownStartIsRefused) {
+    const std::filesystem::path folder = testsupport::freshDir("tt-start-record-bad");
+    std::ofstream(folder / "script.json")
+        << R"({"record": "tutorial-skipped", "steps": [{"waitFrames": 1}]})";
+    const std::string cmd = std::string("\"") + TOYTOWER_BINARY + "\" --headless --scene Main --script \"" +
+                            (folder / "script.json").string() + "\" --data-dir \"" +
+                            (folder / "data").string() + "\" > \"" + (folder / "log.txt").string() +
+                            "\" 2>&1";
+    const int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    std::ifstream in(folder / "log.txt");
+    const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(log.find("\"record\" names no known start"), std::string::npos) << log;
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
 }
