@@ -1,6 +1,7 @@
 #include "game/furniture/placement/FurnitureHitSth.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "engine/assets/ComponentRegistry.h"
@@ -58,6 +59,34 @@ std::string describe(const Vessel* v) {
     return "'" + v->gameObject()->name() + "'";
 }
 
+// What a floor area needs to take a piece: the registry the piece is listed in, the area's outline
+// and the room's sides and floor line.
+struct FloorArea {
+    FurnitureSceneGlobal* registry = nullptr;
+    std::vector<eng::Vector2> outline;
+    float left = 0, right = 0, floorLine = 0;
+};
+
+// The area as a piece can land in it, or none when the scene or the area's data is broken (logged,
+// the piece floats).
+std::optional<FloorArea> floorAreaFor(Furniture* piece, Vessel* area) {
+    FloorArea site;
+    site.registry = FurnitureGlobal::Instance()->furnitureSceneGlobal.get();
+    site.outline = FurnitureHitSth::Outline(area);
+    if (!site.registry || !sceneBounds(site.left, site.right, site.floorLine)) {
+        piece->Float();
+        return std::nullopt;
+    }
+    if (site.outline.size() < 3) {
+        eng::Log::error("FurnitureHitSth: floor area " + describe(area) + " has " +
+                        std::to_string(site.outline.size()) + " outline points; '" +
+                        piece->gameObject()->name() + "' floats");
+        piece->Float();
+        return std::nullopt;
+    }
+    return site;
+}
+
 }  // namespace
 
 std::vector<eng::Vector2> FurnitureHitSth::Outline(const Vessel* target) {
@@ -84,20 +113,11 @@ void FurnitureHitSth::Glide(Furniture* piece, const eng::Bounds& from, const eng
 
 void FurnitureHitSth::HitGround(Furniture* piece, Vessel* area) {
     if (!piece || !area) return;
-    FurnitureSceneGlobal* registry = FurnitureGlobal::Instance()->furnitureSceneGlobal.get();
-    const std::vector<eng::Vector2> outline = Outline(area);
-    float left = 0, right = 0, floorLine = 0;
-    if (!registry || !sceneBounds(left, right, floorLine)) {
-        piece->Float();
-        return;
-    }
-    if (outline.size() < 3) {
-        eng::Log::error("FurnitureHitSth: floor area " + describe(area) + " has " +
-                        std::to_string(outline.size()) + " outline points; '" + piece->gameObject()->name() +
-                        "' floats");
-        piece->Float();
-        return;
-    }
+    const std::optional<FloorArea> site = floorAreaFor(piece, area);
+    if (!site) return;
+    FurnitureSceneGlobal* registry = site->registry;
+    const std::vector<eng::Vector2>& outline = site->outline;
+    const float left = site->left, right = site->right, floorLine = site->floorLine;
     const eng::Bounds footprint = piece->FootprintBox();
     const eng::Vector3 e = footprint.extents;
     const eng::Vector3 s = footprint.size();
@@ -162,20 +182,11 @@ void FurnitureHitSth::HitGround(Furniture* piece, Vessel* area) {
 
 void FurnitureHitSth::HitInGround(Furniture* piece, Vessel* area) {
     if (!piece || !area) return;
-    FurnitureSceneGlobal* registry = FurnitureGlobal::Instance()->furnitureSceneGlobal.get();
-    const std::vector<eng::Vector2> outline = Outline(area);
-    float left = 0, right = 0, floorLine = 0;
-    if (!registry || !sceneBounds(left, right, floorLine)) {
-        piece->Float();
-        return;
-    }
-    if (outline.size() < 3) {
-        eng::Log::error("FurnitureHitSth: floor area " + describe(area) + " has " +
-                        std::to_string(outline.size()) + " outline points; '" + piece->gameObject()->name() +
-                        "' floats");
-        piece->Float();
-        return;
-    }
+    const std::optional<FloorArea> site = floorAreaFor(piece, area);
+    if (!site) return;
+    FurnitureSceneGlobal* registry = site->registry;
+    const std::vector<eng::Vector2>& outline = site->outline;
+    const float left = site->left, right = site->right, floorLine = site->floorLine;
     const eng::Bounds footprint = piece->FootprintBox();
     const eng::Vector3 e = footprint.extents;
     const eng::Vector3 s = footprint.size();
