@@ -15,21 +15,20 @@ std::optional<LoadingCPData> LoadingCPData::FromJson(const nlohmann::json& docum
         why = "'baseUrl' is not text";
         return std::nullopt;
     }
-    const bool read = PromoJson::ReadObjects(document, "games", "game", why,
-                                             [&](const nlohmann::json& entry, const std::string& place) {
-                                                 GameItem game;
-                                                 if (!PromoJson::ReadText(entry, "icon", game.icon)) {
-                                                     why = "the 'icon' of " + place + " is not text";
-                                                     return false;
-                                                 }
-                                                 if (!PromoJson::ReadText(entry, "link", game.link)) {
-                                                     why = "the 'link' of " + place + " is not text";
-                                                     return false;
-                                                 }
-                                                 data.games.push_back(std::move(game));
-                                                 return true;
-                                             });
-    if (!read) return std::nullopt;
+    const auto readGame = [&](const nlohmann::json& entry, const std::string& place) {
+        GameItem game;
+        if (!PromoJson::ReadText(entry, "icon", game.icon)) {
+            why = "the 'icon' of " + place + " is not text";
+            return false;
+        }
+        if (!PromoJson::ReadText(entry, "link", game.link)) {
+            why = "the 'link' of " + place + " is not text";
+            return false;
+        }
+        data.games.push_back(std::move(game));
+        return true;
+    };
+    if (!PromoJson::ReadObjects(document, "games", "game", why, readGame)) return std::nullopt;
     return data;
 }
 

@@ -18,18 +18,17 @@ std::optional<ServerData> ServerData::FromJson(const nlohmann::json& document, s
         why = "'more' is not text";
         return std::nullopt;
     }
-    const bool read = PromoJson::ReadObjects(
-        document, "apps", "app", why, [&](const nlohmann::json& entry, const std::string& place) {
-            app item;
-            if (!PromoJson::ReadText(entry, "icon", item.icon) ||
-                !PromoJson::ReadText(entry, "link", item.link)) {
-                why = "the 'icon' or 'link' of " + place + " is not text";
-                return false;
-            }
-            data.apps.push_back(std::move(item));
-            return true;
-        });
-    if (!read) return std::nullopt;
+    const auto readApp = [&](const nlohmann::json& entry, const std::string& place) {
+        app item;
+        if (!PromoJson::ReadText(entry, "icon", item.icon) ||
+            !PromoJson::ReadText(entry, "link", item.link)) {
+            why = "the 'icon' or 'link' of " + place + " is not text";
+            return false;
+        }
+        data.apps.push_back(std::move(item));
+        return true;
+    };
+    if (!PromoJson::ReadObjects(document, "apps", "app", why, readApp)) return std::nullopt;
     return data;
 }
 
