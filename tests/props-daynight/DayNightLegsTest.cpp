@@ -4,62 +4,29 @@
 // the moon, the drifting sun and Floor5's wall switch, each night picture darker than its day.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
+#include <array>
 #include <future>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/render/Png.h"
-#include "support/FreshDir.h"
+#include "support/LegRun.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using nlohmann::json;
 
-struct LegRun {
-    int status = -1;
-    std::string log;
-    fs::path shots;
-};
-
-LegRun runLeg(const fs::path& dir, const std::string& leg, const std::string& lang) {
-    LegRun r;
-    const fs::path out = dir / (leg + "-" + lang);
-    r.shots = out / "shots";
-    const fs::path logFile = out / "log.txt";
-    fs::create_directories(out);
-    const std::string cmd = std::string("\"") + TOYTOWER_BINARY + "\" --headless --scene Main --log --lang " +
-                            lang + " --local-time 10:08:47 --script \"" + TOYTOWER_CONTENT_DIR + "/scripts/" +
-                            leg + ".json\" --screenshots \"" + r.shots.string() + "\" --data-dir \"" +
-                            (out / "data").string() + "\" > \"" + logFile.string() + "\" 2>&1";
-    r.status = std::system(cmd.c_str());
-    std::ifstream in(logFile);
-    std::stringstream text;
-    text << in.rdbuf();
-    r.log = text.str();
-    return r;
-}
-
-json objects(const LegRun& r, const std::string& shot) {
-    std::ifstream in(r.shots / (shot + ".objects.json"));
-    return in ? json::parse(in, nullptr, false) : json();
-}
+using testsupport::LegRun;
 
 // The named object as the screenshot's objects file lists it, or null.
-json object(const json& objects, const std::string& path) {
-    if (!objects.is_object() || !objects.contains("objects")) return nullptr;
-    for (const json& o : objects["objects"])
-        if (o.value("path", "") == path) return o;
-    return nullptr;
+json object(const LegRun& r, const std::string& shot, const std::string& path) {
+    return r.object(shot, path).value_or(json());
 }
 
 std::string clockText(const LegRun& r, const std::string& shot) {
-    const json o = object(objects(r, shot), "Floor1/DayNight/DigitalClock/Time");
+    const json o = object(r, shot, "Floor1/DayNight/DigitalClock/Time");
     return o.is_null() ? "(no clock)" : o.value("text", "(no text)");
 }
 
@@ -91,37 +58,33 @@ void expectDarker(const LegRun& r, const std::string& night, const std::string& 
     EXPECT_LT(n, d * 0.85) << night << " is not darker than " << day;
 }
 
-// Runs one leg in Chinese and in English at once; each test runs its own leg only (ctest runs
-// every test in a process of its own).
+// Runs one leg in Chinese and in English at once, each from a fresh data folder of its own; each
+// test runs its own leg only (ctest runs every test in a process of its own).
 struct Legs {
-    Legs() = default;
-    Legs(const Legs&) = delete;
-    Legs& operator=(const Legs&) = delete;
-    fs::path dir;
-    std::vector<LegRun> runs;  // zh, en
-    ~Legs() {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
+    std::array<LegRun, 2> runs;  // zh, en
+
+    explicit Legs(const std::string& leg) {
+        auto start = [&](LegRun& r, const char* lang) {
+            return std::async(std::launch::async, [&r, &leg, lang] {
+                r.run(TOYTOWER_BINARY, TOYTOWER_CONTENT_DIR, leg,
+                      std::string("--scene Main --log --lang ") + lang + " --local-time 10:08:47");
+            });
+        };
+        auto zh = start(runs[0], "zh");
+        auto en = start(runs[1], "en");
+        zh.get();
+        en.get();
+        for (const LegRun& r : runs) {
+            EXPECT_EQ(r.status, 0) << r.log.substr(0, 4000);
+            EXPECT_EQ(r.log.find("step skipped"), std::string::npos) << r.shots;
+            EXPECT_EQ(r.log.find("ChangeWeather:"), std::string::npos) << "no broken switch data";
+        }
     }
 };
 
-// Fills `legs` (kept by the caller: its folder goes with it).
-void runBoth(const std::string& leg, Legs& legs) {
-    legs.dir = testsupport::freshDir("tt-daynight-" + leg);
-    auto zh = std::async(std::launch::async, [&] { return runLeg(legs.dir, leg, "zh"); });
-    auto en = std::async(std::launch::async, [&] { return runLeg(legs.dir, leg, "en"); });
-    legs.runs = {zh.get(), en.get()};
-    for (const LegRun& r : legs.runs) {
-        EXPECT_EQ(r.status, 0) << r.log.substr(0, 4000);
-        EXPECT_EQ(r.log.find("step skipped"), std::string::npos) << r.shots;
-        EXPECT_EQ(r.log.find("ChangeWeather:"), std::string::npos) << "no broken switch data";
-    }
-}
-
 TEST(DayNightLegs, Floor1ClocksSunAndMoon) {
-    Legs legs;
-    runBoth("floor1-daynight", legs);
-    const std::vector<LegRun>& runs = legs.runs;
+    const Legs legs("floor1-daynight");
+    const auto& runs = legs.runs;
     for (const LegRun& r : runs) {
         // The digital clock: the colon shown at the tick, hidden half a second later, then the
         // next minute.
@@ -136,9 +99,9 @@ TEST(DayNightLegs, Floor1ClocksSunAndMoon) {
              {"floor1-clock", "floor1-to-night", "floor1-night", "floor2-night", "floor2-day"}) {
             const std::string body =
                 (shot.rfind("floor1", 0) == 0 ? "Floor1" : "Floor2") + std::string("/DayNight/SunMoon/Body");
-            EXPECT_FALSE(object(objects(r, shot), body).is_null()) << "the body stands in " << shot;
+            EXPECT_FALSE(object(r, shot, body).is_null()) << "the body stands in " << shot;
         }
-        EXPECT_FALSE(object(objects(r, "floor1-talking-clock"), "Floor1/TalkingClock").is_null());
+        EXPECT_FALSE(object(r, "floor1-talking-clock", "Floor1/TalkingClock").is_null());
         expectDarker(r, "floor1-night", "floor1-clock");
         expectDarker(r, "floor2-night", "floor2-day");
         EXPECT_LT(brightness(r, "floor1-to-night"), brightness(r, "floor1-clock")) << "mid-fade";
@@ -151,11 +114,10 @@ TEST(DayNightLegs, Floor1ClocksSunAndMoon) {
 }
 
 TEST(DayNightLegs, Floor3sSunDriftsAsTheRoomPansRight) {
-    Legs legs;
-    runBoth("floor3-daynight", legs);
+    const Legs legs("floor3-daynight");
     for (const LegRun& r : legs.runs) {
-        const json before = object(objects(r, "floor3-sun-start"), "Floor3/DayNight/SunMoon/Body");
-        const json after = object(objects(r, "floor3-sun-drifted"), "Floor3/DayNight/SunMoon/Body");
+        const json before = object(r, "floor3-sun-start", "Floor3/DayNight/SunMoon/Body");
+        const json after = object(r, "floor3-sun-drifted", "Floor3/DayNight/SunMoon/Body");
         ASSERT_FALSE(before.is_null() || after.is_null());
         // The room moved left by the pan and the sun drifted right by less: it ends further left
         // in the picture than it started, but still in view.
@@ -167,10 +129,9 @@ TEST(DayNightLegs, Floor3sSunDriftsAsTheRoomPansRight) {
 }
 
 TEST(DayNightLegs, Floor5sWallSwitchBringsTheNight) {
-    Legs legs;
-    runBoth("floor5-daynight", legs);
+    const Legs legs("floor5-daynight");
     for (const LegRun& r : legs.runs) {
-        EXPECT_FALSE(object(objects(r, "floor5-night"), "Floor5/DayNight/WallSwitch").is_null());
+        EXPECT_FALSE(object(r, "floor5-night", "Floor5/DayNight/WallSwitch").is_null());
         expectDarker(r, "floor5-night", "floor5-day");
     }
 }

@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cmath>
-#include <memory>
 
 #include "support/LegRun.h"
 
@@ -43,31 +42,26 @@ bool inTank(const std::array<double, 2>& p) {
     return p[0] > 21.3 && p[0] < 25.1 && p[1] > -2.95 && p[1] < -0.65;
 }
 
-class FishLeg : public ::testing::Test {
+class FishLeg : public testsupport::LegSuite<FishLeg> {
 protected:
     // One run of the leg carries every check below.
-    static void SetUpTestSuite() {
-        run_ = std::make_unique<testsupport::LegRun>();
-        run_->run(TOYTOWER_BINARY, TOYTOWER_CONTENT_DIR, "floor3-fish");
-    }
-    static void TearDownTestSuite() { run_.reset(); }
-    static inline std::unique_ptr<testsupport::LegRun> run_;
+    static const testsupport::LegRun& run() { return leg("floor3-fish"); }
 };
 
 TEST_F(FishLeg, RunsCleanly) {
-    EXPECT_EQ(run_->status, 0) << run_->log.substr(0, 4000);
-    EXPECT_EQ(run_->log.find("step skipped"), std::string::npos);
-    EXPECT_EQ(run_->log.find("FishMoveRange"), std::string::npos) << "a range without a point";
+    EXPECT_EQ(run().status, 0) << run().log.substr(0, 4000);
+    EXPECT_EQ(run().log.find("step skipped"), std::string::npos);
+    EXPECT_EQ(run().log.find("FishMoveRange"), std::string::npos) << "a range without a point";
 }
 
 TEST_F(FishLeg, TheTanksFishSwimInsideTheTank) {
-    const View first = viewOf(*run_, "sea-fish-swimming");
-    const View later = viewOf(*run_, "sea-fish-swimming-later");
+    const View first = viewOf(run(), "sea-fish-swimming");
+    const View later = viewOf(run(), "sea-fish-swimming-later");
     double moved = 0;
     for (const char* name : {"TankFish1", "TankFish2", "TankFish3"}) {
         const std::string path = std::string("Floor3/FishTank/") + name;
-        const auto a = run_->object("sea-fish-swimming", path);
-        const auto b = run_->object("sea-fish-swimming-later", path);
+        const auto a = run().object("sea-fish-swimming", path);
+        const auto b = run().object("sea-fish-swimming-later", path);
         ASSERT_TRUE(a && b) << path;
         const auto pa = first.centre(*a);
         const auto pb = later.centre(*b);
@@ -80,32 +74,32 @@ TEST_F(FishLeg, TheTanksFishSwimInsideTheTank) {
 
 TEST_F(FishLeg, ACarriedFishIsHeldLetGoWhereReleasedAndSwimsBack) {
     // Carried, the fish leaves the tank for the room's root and grows by a fifth.
-    const auto held = run_->object("sea-fish-held", "Floor3/TankFish1");
+    const auto held = run().object("sea-fish-held", "Floor3/TankFish1");
     ASSERT_TRUE(held);
-    const View v = viewOf(*run_, "sea-fish-held");
+    const View v = viewOf(run(), "sea-fish-held");
     const auto ph = v.centre(*held);
     EXPECT_NEAR(ph[0], 26.2, 0.15);
     EXPECT_NEAR(ph[1], -0.6, 0.15);
     EXPECT_NEAR(v.width(*held), 0.96, 0.05);
 
-    const auto released = run_->object("sea-fish-released", "Floor3/TankFish1");
+    const auto released = run().object("sea-fish-released", "Floor3/TankFish1");
     ASSERT_TRUE(released);
-    const View r = viewOf(*run_, "sea-fish-released");
+    const View r = viewOf(run(), "sea-fish-released");
     const auto pr = r.centre(*released);
     EXPECT_NEAR(pr[0], 25.9, 0.15);
     EXPECT_NEAR(pr[1], -1.6, 0.15);
     EXPECT_NEAR(r.width(*released), 0.8, 0.05);
 
-    const auto back = run_->object("sea-fish-back", "Floor3/TankFish1");
+    const auto back = run().object("sea-fish-back", "Floor3/TankFish1");
     ASSERT_TRUE(back);
-    const auto pb = viewOf(*run_, "sea-fish-back").centre(*back);
+    const auto pb = viewOf(run(), "sea-fish-back").centre(*back);
     EXPECT_TRUE(inTank(pb)) << pb[0] << ", " << pb[1];
 }
 
 TEST_F(FishLeg, TheSpongeIsHeldUp) {
-    const auto sponge = run_->object("sea-spray-bubbles", "Floor3/Sponge");
+    const auto sponge = run().object("sea-spray-bubbles", "Floor3/Sponge");
     ASSERT_TRUE(sponge);
-    const auto p = viewOf(*run_, "sea-spray-bubbles").centre(*sponge);
+    const auto p = viewOf(run(), "sea-spray-bubbles").centre(*sponge);
     EXPECT_NEAR(p[0], 26.6, 0.2);
     EXPECT_GT(p[1], -1.2);
 }

@@ -19,26 +19,14 @@ std::array<double, 2> centre(const json& o) {
     return {r[0].get<double>() + r[2].get<double>() / 2, r[1].get<double>() + r[3].get<double>() / 2};
 }
 
-// A leg's run, shared by its checks.
-class LegFixture {
-public:
-    explicit LegFixture(const std::string& leg) { run.run(TOYTOWER_BINARY, TOYTOWER_CONTENT_DIR, leg); }
-    testsupport::LegRun run;
-};
-
-class MagicGadgetsLeg : public ::testing::Test {
+// Each leg's suite shares one run of its script among its checks.
+class MagicGadgetsLeg : public testsupport::LegSuite<MagicGadgetsLeg> {
 protected:
-    static void SetUpTestSuite() { leg_ = new LegFixture("floor4-gadgets"); }
-    static void TearDownTestSuite() {
-        delete leg_;
-        leg_ = nullptr;
-    }
-    static LegFixture* leg_;
+    static const testsupport::LegRun& run() { return leg("floor4-gadgets"); }
 };
-LegFixture* MagicGadgetsLeg::leg_ = nullptr;
 
 TEST_F(MagicGadgetsLeg, TheCartStopsAtItsTrackEndAndTheBeamAtItsLimit) {
-    const testsupport::LegRun& r = leg_->run;
+    const testsupport::LegRun& r = run();
     ASSERT_EQ(r.status, 0) << r.log.substr(0, 4000);
     EXPECT_EQ(r.log.find("step skipped"), std::string::npos);
     // Measured from the ball dispenser (x 9) and the floor line (y -3.2).
@@ -62,19 +50,13 @@ TEST_F(MagicGadgetsLeg, TheCartStopsAtItsTrackEndAndTheBeamAtItsLimit) {
     EXPECT_NEAR((*pan)["angle"].get<double>(), 0.0, 0.05);
 }
 
-class TeaLeg : public ::testing::Test {
+class TeaLeg : public testsupport::LegSuite<TeaLeg> {
 protected:
-    static void SetUpTestSuite() { leg_ = new LegFixture("floor2-tea"); }
-    static void TearDownTestSuite() {
-        delete leg_;
-        leg_ = nullptr;
-    }
-    static LegFixture* leg_;
+    static const testsupport::LegRun& run() { return leg("floor2-tea"); }
 };
-LegFixture* TeaLeg::leg_ = nullptr;
 
 TEST_F(TeaLeg, TheTeapotHeldOverTheCupFillsItWithTea) {
-    const testsupport::LegRun& r = leg_->run;
+    const testsupport::LegRun& r = run();
     ASSERT_EQ(r.status, 0) << r.log.substr(0, 4000);
     EXPECT_EQ(r.log.find("step skipped"), std::string::npos);
     EXPECT_NE(r.log.find("FillCupOnHit 'Teapot': filled 'Teacup' with tea"), std::string::npos);
@@ -89,23 +71,17 @@ TEST_F(TeaLeg, TheTeapotHeldOverTheCupFillsItWithTea) {
     EXPECT_GT(centre(*filled)[1], centre(*pouring)[1] + 0.5 * kScale);
 }
 
-class SlideLeg : public ::testing::Test {
+class SlideLeg : public testsupport::LegSuite<SlideLeg> {
 protected:
-    static void SetUpTestSuite() { leg_ = new LegFixture("floor5-slide"); }
-    static void TearDownTestSuite() {
-        delete leg_;
-        leg_ = nullptr;
-    }
-    static LegFixture* leg_;
+    static const testsupport::LegRun& run() { return leg("floor5-slide"); }
 };
-LegFixture* SlideLeg::leg_ = nullptr;
 
 double bottom(const json& o) {
     return o["rect"][1].get<double>() + o["rect"][3].get<double>();
 }
 
 TEST_F(SlideLeg, SongshuRidesTheSlideDownAndLandsOnTheFloor) {
-    const testsupport::LegRun& r = leg_->run;
+    const testsupport::LegRun& r = run();
     ASSERT_EQ(r.status, 0) << r.log.substr(0, 4000);
     EXPECT_EQ(r.log.find("step skipped"), std::string::npos);
     const auto seat = r.object("cute-slide-start", "Floor5/Slide/Seat");
@@ -135,7 +111,7 @@ TEST_F(SlideLeg, SongshuRidesTheSlideDownAndLandsOnTheFloor) {
 }
 
 TEST_F(SlideLeg, ThePanelsCandyCrownsSongshuAndTheDuckStaysOut) {
-    const testsupport::LegRun& r = leg_->run;
+    const testsupport::LegRun& r = run();
     ASSERT_EQ(r.status, 0) << r.log.substr(0, 4000);
     // Eaten: the candy is gone and the crown sits on songshu's head, above its face.
     const auto crown = r.object("cute-head-effect", "Floor5/songshu/Head/Crown_Cute");

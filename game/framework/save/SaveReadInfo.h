@@ -23,10 +23,10 @@ public:
     // overwritten.
     static constexpr const char* kKeptAsidePrefix = "data.unread.";
 
-    // For scripted runs: a data folder without a save record gets the default record with the
-    // first-run tutorial done, so scripts meet the building as it stands (a folder seeded with a
-    // record whose "beginnerLead" is set runs the tutorial). A store that cannot be read or
-    // written is left to the record's own handling.
+    // For a script that starts in the building as it stands ("record": "tutorial-done") and the
+    // in-process test worlds: a data folder without a save record gets the default record with
+    // the first-run tutorial done; a folder that holds a record keeps it. A store that cannot be
+    // read or written is left to the record's own handling.
     static void SeedTutorialDone();
 
     MyDataInfo& DataInfo();
