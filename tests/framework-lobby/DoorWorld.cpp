@@ -21,6 +21,7 @@
 #include "game/framework/shell/DontDestory.h"
 #include "game/promo/ads/AdvertService.h"
 #include "support/FreshDir.h"
+#include "support/SmallMainParts.h"
 
 namespace doortest {
 
@@ -96,38 +97,10 @@ json DoorWorld::smallMain() {
                          {{"type", "Image"}},
                          {{"type", "Button"}},
                          {{"type", "Back_Btn"}}}}};
-    objects.push_back(
-        {{"name", "Main Camera"},
-         {"tag", "MainCamera"},
-         {"position", {0, 0, -10}},
-         {"components", {{{"type", "Camera"}, {"orthographicSize", 5}}, {{"type", "MoveCam"}}}},
-         {"children",
-          {{{"name", "LoadingMask"},
-            {"active", false},
-            {"position", {0, 0, 1}},
-            {"components", {{{"type", "BoxCollider"}, {"size", {40, 20, 1}}}}}},
-           {{"name", "ColliderMask"},
-            {"active", false},
-            {"position", {0, 0, 1}},
-            {"components", {{{"type", "BoxCollider"}, {"size", {40, 20, 1}}}}}},
-           {{"name", "DarkMask"},
-            {"components",
-             {{{"type", "Image"}, {"color", {0, 0, 0, 0}}, {"raycastTarget", false}},
-              {{"type", "MyGlobalLight"}}}}},
-           {{"name", "MyUI"}, {"components", {{{"type", "MyUI"}}}}, {"children", {backButton}}}}}});
-    objects.push_back({{"name", "Global"},
-                       {"components",
-                        {{{"type", "MyGlobal"},
-                          {"sceneObj", {"Loading", "SelectRoom", "Floor1", "Floor2", "Floor3"}},
-                          {"hideBackBtnScenes", {"SelectRoom"}},
-                          {"unUseDayLightScenes", {"SelectRoom"}}},
-                         {{"type", "TouchFrame"}}}}});
-    objects.push_back(
-        {{"name", "Loading"},
-         {"active", false},
-         {"components",
-          {{{"type", "Loading"}, {"cpObj", "Loading/Cp"}, {"normalLoadObj", "Loading/Normal"}}}},
-         {"children", {{{"name", "Cp"}}, {{"name", "Normal"}}}}});
+    objects.push_back(testsupport::mainCamera(
+        {{"name", "MyUI"}, {"components", {{{"type", "MyUI"}}}}, {"children", {backButton}}}));
+    objects.push_back(testsupport::sceneGlobals({"Loading", "SelectRoom", "Floor1", "Floor2", "Floor3"}));
+    objects.push_back(testsupport::loadingOverlay());
     objects.push_back(room("SelectRoom", true, json::array()));
     objects.push_back(
         room("Floor1", false,

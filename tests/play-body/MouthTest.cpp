@@ -7,13 +7,13 @@
 #include <functional>
 #include <set>
 
-#include "BodyWorld.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/framework/shell/DontDestory.h"
 #include "game/play/characters/CantEatTitle.h"
 #include "game/play/characters/FoodTitle.h"
 #include "game/play/goods/HitSth.h"
+#include "support/BodyWorld.h"
 
 using namespace tt;
 using bodytest::BodyWorld;

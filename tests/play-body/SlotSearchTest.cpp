@@ -4,9 +4,9 @@
 // and an item not meant for characters is not offered.
 #include <gtest/gtest.h>
 
-#include "BodyWorld.h"
 #include "engine/core/Log.h"
 #include "game/play/goods/HitSth.h"
+#include "support/BodyWorld.h"
 
 using namespace tt;
 using bodytest::BodyWorld;

@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "engine/anim/Armature.h"
-#include "engine/anim/ArmatureData.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/input/Input.h"
@@ -26,6 +25,7 @@
 #include "game/framework/shell/SceneProperty.h"
 #include "game/play/clothes/SetClothesDrawer.h"
 #include "game/play/input/DragMoveCam.h"
+#include "support/CharacterFloor.h"
 #include "support/FreshDir.h"
 
 namespace clothestest {
@@ -48,22 +48,6 @@ std::shared_ptr<eng::Sprite> sprite(const std::string& name) {
                                  {0.5f, 0.5f});
     s->setResourcePath("yifu/" + name);
     return s;
-}
-
-std::shared_ptr<eng::ArmatureData> faceData() {
-    const auto json = nlohmann::json::parse(R"({
-      "name": "Face", "bones": [{"name": "root"}], "slots": [],
-      "animations": [
-        {"name": "moren", "duration": 1.0, "playTimes": 0},
-        {"name": "xiao", "duration": 0.5, "playTimes": 1},
-        {"name": "chi", "duration": 0.8, "playTimes": 1},
-        {"name": "shuijiao", "duration": 1.0, "playTimes": 0},
-        {"name": "huazhuang", "duration": 1.5, "playTimes": 1}
-      ]})");
-    std::string error;
-    auto data = eng::ArmatureData::parse(json, error);
-    EXPECT_TRUE(data) << error;
-    return data;
 }
 
 nlohmann::json partsJson() {
@@ -194,20 +178,7 @@ void ClothesWorld::build(std::optional<std::string> layoutText) {
         "DragedClothes");
     global->dragedClothes_Obj->setResourcePath("DragedClothes");
 
-    eng::GameObject* f = floor();
-    eng::GameObject* ground = world_.create("GroundLine", f);
-    ground->transform()->setPosition({0, -3.1f, 0});
-    ground->addComponent<eng::BoxCollider2D>()->setSize({60, 0.2f});
-    eng::GameObject* area = world_.create("Ground", f);
-    area->transform()->setPosition({0, -3, 0});
-    for (float x : {-19.0f, 19.0f}) world_.create("p", area)->transform()->setLocalPosition({x, 0, 0});
-    auto* areaColl = area->addComponent<eng::BoxCollider2D>();
-    areaColl->setSize({40, 1});
-    areaColl->setOffset({0, -0.5f});
-    auto* areaVessel = area->addComponent<tt::Vessel>();
-    areaVessel->Mytitle = tt::_MyTitleEnum::ground;
-    areaVessel->pointCount = 2;
-    areaVessel->putInEase = eng::Ease::Linear;
+    testsupport::CharacterFloor::addGround(world_, floor(), true);
     step();
 }
 
@@ -265,7 +236,9 @@ tt::Character* ClothesWorld::character(const std::string& name, eng::Vector3 pos
     box->setCenter({0, 1.05f, 0});
     object->addComponent<tt::DragMoveCam>();
     object->addComponent<tt::SetClothes>();
-    world_.create("Head", object)->addComponent<eng::Armature>()->setData(faceData());
+    world_.create("Head", object)
+        ->addComponent<eng::Armature>()
+        ->setData(testsupport::CharacterFloor::faceData());
     skeleton(object, outfit, true);
     auto* c = object->addComponent<tt::Character>();
     c->Reset();

@@ -1,15 +1,11 @@
 #pragma once
-// A small floor for the hand and head-wear tests (header only: the play tests that include it
-// link the app): the scene globals with Floor1 active, a floor line and a floor area, and builders
-// for characters with both hands ("LArm", "RArm", hit points at the hand tips), a head slot on
-// "Head" (with "GlassesPos" and "HitTouPoint") and a back slot "Back"; toys, head wear and wings.
-// Runs at 50 frames a second; tween lengths of 0.2 s end within 11 frames.
-#include <nlohmann/json.hpp>
+// A small floor for the hand and head-wear tests: Floor1 with a floor line and a floor area, and
+// builders for characters with both hands ("LArm", "RArm", hit points at the hand tips), a head
+// slot on "Head" (with "GlassesPos" and "HitTouPoint") and a back slot "Back"; toys, head wear and
+// wings. Runs at 50 frames a second; tween lengths of 0.2 s end within 11 frames.
 #include <string>
 #include <vector>
 
-#include "engine/anim/Armature.h"
-#include "engine/anim/ArmatureData.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SortingGroup.h"
@@ -28,6 +24,7 @@
 #include "game/play/goods/TouShi_WithBackHair.h"
 #include "game/play/goods/Toys.h"
 #include "game/play/input/DragMoveCam.h"
+#include "support/CharacterFloor.h"
 
 namespace weartest {
 
@@ -39,7 +36,7 @@ struct CharacterOptions {
     bool canOverride = true;
 };
 
-class WearWorld {
+class WearWorld : public testsupport::CharacterFloor {
 public:
     static constexpr double kStep = 1.0 / 50.0;
     // Where the slots sit from the character's feet.
@@ -51,80 +48,35 @@ public:
     static inline const eng::Vector3 kHatPoint{0, 0.4f, 0};  // in the head
     static inline const eng::Vector3 kBack{0, 1.0f, 0};
 
-    WearWorld() : world_(kStep) {
-        floor_ = world_.create("Floor1");
-        eng::GameObject* left = world_.create("Left", floor_);
-        left->transform()->setPosition({-20, -5, 0});
-        eng::GameObject* right = world_.create("Right", floor_);
-        right->transform()->setPosition({20, -5, 0});
-        eng::GameObject* ground = world_.create("GroundLine", floor_);
-        ground->transform()->setPosition({0, -3.1f, 0});
-        ground->addComponent<eng::BoxCollider2D>()->setSize({60, 0.2f});
-        eng::GameObject* area = world_.create("Ground", floor_);
-        area->transform()->setPosition({0, -3, 0});
-        for (float x : {-19.0f, 19.0f}) world_.create("p", area)->transform()->setLocalPosition({x, 0, 0});
-        auto* areaColl = area->addComponent<eng::BoxCollider2D>();
-        areaColl->setSize({40, 1});
-        areaColl->setOffset({0, -0.5f});
-        auto* areaVessel = area->addComponent<tt::Vessel>();
-        areaVessel->Mytitle = tt::_MyTitleEnum::ground;
-        areaVessel->pointCount = 2;
-        areaVessel->putInEase = eng::Ease::Linear;
-        tt::MyGlobal* global = tt::MyGlobal::Instance();
-        global->setEnabled(false);
-        global->sceneObj = {floor_};
-        global->ActiveScene_Enum = tt::SceneNameType::Floor1;
-        global->leftRange = left->transform();
-        global->rightDownRange = right->transform();
-        global->ondragParent = world_.create("DragParent")->transform();
-    }
-
-    eng::TestWorld& world() { return world_; }
-    eng::GameObject* floor() const { return floor_; }
-    void step(int frames = 1) { world_.step(frames); }
-    void seconds(double s) { world_.stepSeconds(s); }
+    WearWorld() : CharacterFloor(kStep, true) {}
 
     // A character standing at `pos` (its feet); `build` may add to it before it starts.
     template <class Build>
     tt::Character* character(const std::string& name, eng::Vector3 pos, CharacterOptions o, Build build) {
-        eng::GameObject* object = world_.create(name, floor_);
-        object->transform()->setPosition(pos);
-        object->addComponent<eng::SortingGroup>();
-        object->addComponent<eng::BoxCollider>()->setSize({1, 2, 1});
-        object->addComponent<tt::DragMoveCam>();
-        object->addComponent<tt::SetClothes>();
-        eng::GameObject* head = world_.create("Head", object);
-        head->transform()->setLocalPosition(kHead);
-        head->addComponent<eng::Armature>()->setData(faceData());
+        eng::GameObject* object = characterObject(name, pos);
+        eng::GameObject* head = CharacterFloor::head(object, kHead);
         if (o.head) {
-            if (o.glassesPos) world_.create("GlassesPos", head)->transform()->setLocalPosition(kGlasses);
-            if (o.hitTouPoint) world_.create("HitTouPoint", head)->transform()->setLocalPosition(kHatPoint);
+            if (o.glassesPos) world().create("GlassesPos", head)->transform()->setLocalPosition(kGlasses);
+            if (o.hitTouPoint) world().create("HitTouPoint", head)->transform()->setLocalPosition(kHatPoint);
             auto* slot = head->addComponent<tt::CharaTouVessel>();
             slot->Reset();
             slot->canOverride = o.canOverride;
         }
-        eng::GameObject* body = world_.create("Body", object);
-        body->transform()->setLocalPosition({0, 1, 0});
-        world_.create("HitBodyPoint", body);
-        body->addComponent<tt::CharaBodyVessel>()->Reset();
-        for (const char* leg : {"LLeg", "RLeg"}) world_.create(leg, object);
+        bodyAndLegs(object);
         for (const char* arm : {"LArm", "RArm"}) {
-            eng::GameObject* a = world_.create(arm, object);
+            eng::GameObject* a = world().create(arm, object);
             a->transform()->setLocalPosition(std::string(arm) == "LArm" ? kLeftArm : kRightArm);
-            world_.create("HitArmPoint", a)->transform()->setLocalPosition(kHandTip);
+            world().create("HitArmPoint", a)->transform()->setLocalPosition(kHandTip);
             a->addComponent<eng::BoxCollider2D>()->setSize({0.3f, 0.7f});
             a->addComponent<tt::CharacterHand>()->Reset();
         }
         if (o.back) {
-            eng::GameObject* back = world_.create("Back", object);
+            eng::GameObject* back = world().create("Back", object);
             back->transform()->setLocalPosition(kBack);
             back->addComponent<tt::CharaWingVessel>()->Reset();
         }
         build(object);
-        auto* c = object->addComponent<tt::Character>();
-        c->Reset();
-        c->canMove = true;
-        step();
+        tt::Character* c = start(object);
         step();  // the slots' end-of-frame pass for authored items has run
         return c;
     }
@@ -145,33 +97,11 @@ public:
         return hand(c, arm)->HitPointTf()->position();
     }
 
-    // An unstarted item object with a renderer, a collider of `size` and an edge scroll.
-    eng::GameObject* itemObject(const std::string& name, eng::Vector3 pos, eng::Vector2 size,
-                                eng::GameObject* parent = nullptr) {
-        eng::GameObject* object = world_.create(name, parent ? parent : floor_);
-        object->transform()->setPosition(pos);
-        object->addComponent<eng::SpriteRenderer>();
-        object->addComponent<eng::BoxCollider>()->setSize({size.x, size.y, 1});
-        object->addComponent<tt::DragMoveCam>();
-        return object;
-    }
-    template <class T>
-    T* finish(eng::GameObject* object, eng::Vector2 size, bool start = true) {
-        auto* t = object->addComponent<T>();
-        t->Reset();
-        t->this_Coll()->setSize({size.x, size.y, 1});
-        if (start) step();
-        return t;
-    }
-
-    tt::Toys* toy(const std::string& name, eng::Vector3 pos, eng::Vector2 size = {0.6f, 0.6f}) {
-        return finish<tt::Toys>(itemObject(name, pos, size), size);
-    }
     // A toy with a "HandPoint" at `point` (local), turned `angle` degrees, x scale `scaleX`.
     tt::Toys* gripToy(const std::string& name, eng::Vector3 pos, eng::Vector3 point, float angle,
                       float scaleX) {
         eng::GameObject* o = itemObject(name, pos, {0.6f, 0.6f});
-        eng::Transform* p = world_.create("HandPoint", o)->transform();
+        eng::Transform* p = world().create("HandPoint", o)->transform();
         p->setLocalPosition(point);
         p->setLocalEulerAngles({0, 0, angle});
         p->setLocalScale({scaleX, 1, 1});
@@ -186,8 +116,8 @@ public:
             bool start = true) {
         eng::GameObject* o = itemObject(name, pos, {0.8f, 0.8f}, parent);
         o->addComponent<eng::BoxCollider>()->setSize({0.5f, 0.3f, 1});
-        world_.create("Head", o)->addComponent<eng::SpriteRenderer>();
-        if (point) world_.create("Point", o)->transform()->setLocalPosition(*point);
+        world().create("Head", o)->addComponent<eng::SpriteRenderer>();
+        if (point) world().create("Point", o)->transform()->setLocalPosition(*point);
         auto* t = o->addComponent<T>();
         t->Reset();
         t->this_Coll()->setSize({0.8f, 0.8f, 1});
@@ -202,40 +132,14 @@ public:
     tt::CharaWing* wings(const std::string& name, eng::Vector3 pos, eng::GameObject* parent = nullptr,
                          bool start = true) {
         eng::GameObject* o = itemObject(name, pos, {1.6f, 0.8f}, parent);
-        world_.create("Point", o)->transform()->setLocalPosition({0, -0.1f, 0});
+        world().create("Point", o)->transform()->setLocalPosition({0, -0.1f, 0});
         return finish<tt::CharaWing>(o, {1.6f, 0.8f}, start);
-    }
-
-    // As a finger would: down, to `to`, up.
-    void carry(tt::Goods* item, eng::Vector3 to) {
-        item->MyOnTouchDown.invoke();
-        step();
-        item->transform()->setPosition(to);
-        item->MyOnTouchUp.invoke();
     }
 
     static std::string parentName(const tt::Goods* item) {
         const eng::Transform* p = item->transform()->parent();
         return p ? p->gameObject()->name() : "";
     }
-
-private:
-    static std::shared_ptr<eng::ArmatureData> faceData() {
-        const auto json = nlohmann::json::parse(R"({
-          "name": "Face", "bones": [{"name": "root"}], "slots": [],
-          "animations": [
-            {"name": "moren", "duration": 1.0, "playTimes": 0},
-            {"name": "xiao", "duration": 0.5, "playTimes": 1},
-            {"name": "chi", "duration": 0.8, "playTimes": 1},
-            {"name": "shuijiao", "duration": 1.0, "playTimes": 0},
-            {"name": "huazhuang", "duration": 1.5, "playTimes": 1}
-          ]})");
-        std::string error;
-        return eng::ArmatureData::parse(json, error);
-    }
-
-    eng::TestWorld world_;
-    eng::GameObject* floor_ = nullptr;
 };
 
 }  // namespace weartest
