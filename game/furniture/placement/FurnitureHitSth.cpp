@@ -1,6 +1,7 @@
 #include "game/furniture/placement/FurnitureHitSth.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "engine/assets/ComponentRegistry.h"
@@ -58,6 +59,37 @@ std::string describe(const Vessel* v) {
     return "'" + v->gameObject()->name() + "'";
 }
 
+// What a piece's landing in a floor area works from: the registry the piece is listed in, the
+// area's outline, the room's sides and floor line, and the piece's footprint.
+struct Landing {
+    FurnitureSceneGlobal* registry = nullptr;
+    std::vector<eng::Vector2> outline;
+    float left = 0, right = 0, floorLine = 0;
+    eng::Bounds footprint;
+};
+
+// None when there is no piece or area, or when the scene's or the area's data is broken (logged,
+// the piece floats).
+std::optional<Landing> landingOf(Furniture* piece, Vessel* area) {
+    if (!piece || !area) return std::nullopt;
+    Landing site;
+    site.registry = FurnitureGlobal::Instance()->furnitureSceneGlobal.get();
+    site.outline = FurnitureHitSth::Outline(area);
+    if (!site.registry || !sceneBounds(site.left, site.right, site.floorLine)) {
+        piece->Float();
+        return std::nullopt;
+    }
+    if (site.outline.size() < 3) {
+        eng::Log::error("FurnitureHitSth: floor area " + describe(area) + " has " +
+                        std::to_string(site.outline.size()) + " outline points; '" +
+                        piece->gameObject()->name() + "' floats");
+        piece->Float();
+        return std::nullopt;
+    }
+    site.footprint = piece->FootprintBox();
+    return site;
+}
+
 }  // namespace
 
 std::vector<eng::Vector2> FurnitureHitSth::Outline(const Vessel* target) {
@@ -83,34 +115,20 @@ void FurnitureHitSth::Glide(Furniture* piece, const eng::Bounds& from, const eng
 }
 
 void FurnitureHitSth::HitGround(Furniture* piece, Vessel* area) {
-    if (!piece || !area) return;
-    FurnitureSceneGlobal* registry = FurnitureGlobal::Instance()->furnitureSceneGlobal.get();
-    const std::vector<eng::Vector2> outline = Outline(area);
-    float left = 0, right = 0, floorLine = 0;
-    if (!registry || !sceneBounds(left, right, floorLine)) {
-        piece->Float();
-        return;
-    }
-    if (outline.size() < 3) {
-        eng::Log::error("FurnitureHitSth: floor area " + describe(area) + " has " +
-                        std::to_string(outline.size()) + " outline points; '" + piece->gameObject()->name() +
-                        "' floats");
-        piece->Float();
-        return;
-    }
-    const eng::Bounds footprint = piece->FootprintBox();
-    const eng::Vector3 e = footprint.extents;
-    const eng::Vector3 s = footprint.size();
-    float px = footprint.center.x;
-    float py = footprint.max().y;
+    const std::optional<Landing> site = landingOf(piece, area);
+    if (!site) return;
+    const eng::Vector3 e = site->footprint.extents;
+    const eng::Vector3 s = site->footprint.size();
+    float px = site->footprint.center.x;
+    float py = site->footprint.max().y;
     auto intoScene = [&] {
-        px = clampLowWins(px, left, right);
-        py = std::max(py, floorLine + s.y);
+        px = clampLowWins(px, site->left, site->right);
+        py = std::max(py, site->floorLine + s.y);
     };
     intoScene();
     bool pulledIn = false;
-    if (!inside(outline, px, py)) {
-        const eng::Vector2 nearest = MyHelper::pintoToPolygonMinDist({px, py}, outline);
+    if (!inside(site->outline, px, py)) {
+        const eng::Vector2 nearest = MyHelper::pintoToPolygonMinDist({px, py}, site->outline);
         px = nearest.x;
         py = nearest.y;
         pulledIn = true;
@@ -119,7 +137,7 @@ void FurnitureHitSth::HitGround(Furniture* piece, Vessel* area) {
 
     // The area's width at the box's bottom and at its top; a line the outline never crosses means
     // the box does not fit there.
-    const std::vector<eng::Vector3> points = asPoints(outline);
+    const std::vector<eng::Vector3> points = asPoints(site->outline);
     float a0 = 0, a1 = 0, b0 = 0, b1 = 0;
     MyHelper::FindMinMaxX({px, py - s.y, 0}, points, a0, a1);
     MyHelper::FindMinMaxX({px, py, 0}, points, b0, b1);
@@ -131,7 +149,7 @@ void FurnitureHitSth::HitGround(Furniture* piece, Vessel* area) {
     }
     px = clampLowWins(px, a0 + kMargin + e.x, a1 - e.x - kMargin);
     px = clampLowWins(px, b0 + kMargin + e.x, b1 - e.x - kMargin);
-    const eng::Bounds candidate(eng::Vector3(px, py - e.y, pulledIn ? 0.0f : footprint.center.z), s);
+    const eng::Bounds candidate(eng::Vector3(px, py - e.y, pulledIn ? 0.0f : site->footprint.center.z), s);
 
     for (const eng::Vector2& o : Room::Instance()->try2Place(candidate, FurnitureSiteType::OnGround)) {
         eng::Bounds box = candidate;
@@ -140,19 +158,19 @@ void FurnitureHitSth::HitGround(Furniture* piece, Vessel* area) {
         // exactly, which the box's centre and half size would only give to within rounding.
         const float x0 = px - e.x + o.x, x1 = px + e.x + o.x;
         const float top = py + o.y, bottom = py - s.y + o.y;
-        if (bottom < floorLine - kLevelTolerance) continue;
-        if (!inside(outline, x0, top) || !inside(outline, x1, bottom) || !inside(outline, x0, bottom) ||
-            !inside(outline, x1, top))
+        if (bottom < site->floorLine - kLevelTolerance) continue;
+        if (!inside(site->outline, x0, top) || !inside(site->outline, x1, bottom) ||
+            !inside(site->outline, x0, bottom) || !inside(site->outline, x1, top))
             continue;
         const eng::Vector3 lo = box.min();
 
         piece->endBounds = box;
-        registry->Furnitures_InScene()[FurnitureSiteType::OnGround].emplace_back(piece);
+        site->registry->Furnitures_InScene()[FurnitureSiteType::OnGround].emplace_back(piece);
         piece->transform()->setParent(area->transform(), true);
         const eng::Vector3 v = area->transform()->position();
         HitSth::Instance()->SortingGoods(area, eng::Vector3(box.center.x - v.x, lo.y - v.y, lo.y - v.y),
                                          piece);
-        Glide(piece, footprint, box);
+        Glide(piece, site->footprint, box);
         piece->SetOutline(OutLineMatType::white);
         if (auto* standing = dynamic_cast<Furniture_OnGround*>(piece)) standing->PutOnFloor();
         return;
@@ -161,40 +179,26 @@ void FurnitureHitSth::HitGround(Furniture* piece, Vessel* area) {
 }
 
 void FurnitureHitSth::HitInGround(Furniture* piece, Vessel* area) {
-    if (!piece || !area) return;
-    FurnitureSceneGlobal* registry = FurnitureGlobal::Instance()->furnitureSceneGlobal.get();
-    const std::vector<eng::Vector2> outline = Outline(area);
-    float left = 0, right = 0, floorLine = 0;
-    if (!registry || !sceneBounds(left, right, floorLine)) {
-        piece->Float();
-        return;
-    }
-    if (outline.size() < 3) {
-        eng::Log::error("FurnitureHitSth: floor area " + describe(area) + " has " +
-                        std::to_string(outline.size()) + " outline points; '" + piece->gameObject()->name() +
-                        "' floats");
-        piece->Float();
-        return;
-    }
-    const eng::Bounds footprint = piece->FootprintBox();
-    const eng::Vector3 e = footprint.extents;
-    const eng::Vector3 s = footprint.size();
-    float px = clampLowWins(footprint.center.x, left, right);
-    float py = std::max(footprint.max().y, kLowestY + e.y);
-    float pz = footprint.center.z;
+    const std::optional<Landing> site = landingOf(piece, area);
+    if (!site) return;
+    const eng::Vector3 e = site->footprint.extents;
+    const eng::Vector3 s = site->footprint.size();
+    float px = clampLowWins(site->footprint.center.x, site->left, site->right);
+    float py = std::max(site->footprint.max().y, kLowestY + e.y);
+    float pz = site->footprint.center.z;
     eng::Log::info("FurnitureHitSth: rug at " + std::to_string(px) + ", " + std::to_string(py));
-    if (!inside(outline, px, py)) {
-        const eng::Vector2 nearest = MyHelper::pintoToPolygonMinDist({px, py}, outline);
+    if (!inside(site->outline, px, py)) {
+        const eng::Vector2 nearest = MyHelper::pintoToPolygonMinDist({px, py}, site->outline);
         px = nearest.x;
         py = nearest.y;
         pz = 0;
     }
-    px = clampLowWins(px, left, right);
-    py = std::max(py, floorLine + s.y);
+    px = clampLowWins(px, site->left, site->right);
+    py = std::max(py, site->floorLine + s.y);
     eng::Log::info(std::to_string(px) + "***" + std::to_string(py) + "***" + std::to_string(pz));
 
     float a0 = 0, a1 = 0;
-    MyHelper::FindMinMaxX({px, py - e.y, 0}, asPoints(outline), a0, a1);
+    MyHelper::FindMinMaxX({px, py - e.y, 0}, asPoints(site->outline), a0, a1);
     if (a0 > a1) {
         eng::Log::info("FurnitureHitSth: rug '" + piece->gameObject()->name() + "' does not fit in " +
                        describe(area) + " at that height; it floats");
@@ -204,16 +208,16 @@ void FurnitureHitSth::HitInGround(Furniture* piece, Vessel* area) {
     px = clampLowWins(px, a0 + kMargin + e.x, a1 - e.x - kMargin);
     const eng::Bounds box(eng::Vector3(px, py - e.y, pz), s);
     // The centre line's two ends must lie in the area; rugs may lie on anything.
-    if (py - s.y < floorLine - kLevelTolerance || !inside(outline, px - e.x, py - e.y) ||
-        !inside(outline, px + e.x, py - e.y)) {
+    if (py - s.y < site->floorLine - kLevelTolerance || !inside(site->outline, px - e.x, py - e.y) ||
+        !inside(site->outline, px + e.x, py - e.y)) {
         piece->Float();
         return;
     }
     piece->endBounds = box;
-    registry->Furnitures_InScene()[FurnitureSiteType::InGround].emplace_back(piece);
+    site->registry->Furnitures_InScene()[FurnitureSiteType::InGround].emplace_back(piece);
     piece->transform()->setParent(area->transform(), true);
     piece->transform()->setAsLastSibling();
-    Glide(piece, footprint, box);
+    Glide(piece, site->footprint, box);
     piece->SetOutline(OutLineMatType::white);
     piece->SetThisSortingOrder(kRugSortingOrder);
 }

@@ -265,18 +265,7 @@ void CharaTouVessel::PutOnAuthored() {
     itemCount = 0;
     hatGoodss.clear();
     wearTouShiType.clear();
-    std::vector<eng::Handle<Goods>> found;
-    for (Goods* g : gameObject()->getComponentsInChildren<Goods>(true)) {
-        bool nested = false;
-        for (eng::Transform* up = g->transform()->parent(); up && up != transform(); up = up->parent())
-            if (up->gameObject()->getComponent<Goods>()) nested = true;
-        if (!nested) found.emplace_back(g);
-    }
-    const eng::Handle<CharaTouVessel> self(this);
-    for (const auto& g : found) {
-        if (!self) return;
-        if (g) PutInVessel(g.get());
-    }
+    PutOnItemsBelow();
 }
 
 void CharaTouVessel::Reset() {

@@ -35,6 +35,10 @@ public:
     static void reflect(eng::FieldTable<CharaVessel>& t) { reflectCharaVessel(t); }
 
 protected:
+    // Puts on, as if released over the slot, every item below it that is not inside another item
+    // (authored items, at the end of the slot's first frame); stops once the slot is gone.
+    void PutOnItemsBelow();
+
     template <class T>
     static void reflectCharaVessel(eng::FieldTable<T>& t) {
         reflectVessel(t);

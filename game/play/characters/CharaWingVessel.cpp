@@ -75,18 +75,7 @@ void CharaWingVessel::start() {
 
 void CharaWingVessel::PutOnAuthored() {
     itemCount = 0;
-    std::vector<eng::Handle<Goods>> found;
-    for (Goods* g : gameObject()->getComponentsInChildren<Goods>(true)) {
-        bool nested = false;
-        for (eng::Transform* up = g->transform()->parent(); up && up != transform(); up = up->parent())
-            if (up->gameObject()->getComponent<Goods>()) nested = true;
-        if (!nested) found.emplace_back(g);
-    }
-    const eng::Handle<CharaWingVessel> self(this);
-    for (const auto& g : found) {
-        if (!self) return;
-        if (g) PutInVessel(g.get());
-    }
+    PutOnItemsBelow();
 }
 
 void CharaWingVessel::Reset() {

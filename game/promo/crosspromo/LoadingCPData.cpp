@@ -1,17 +1,8 @@
 #include "game/promo/crosspromo/LoadingCPData.h"
 
-namespace tt {
+#include "game/promo/crosspromo/PromoJson.h"
 
-namespace {
-// Reads a string member that may be missing; false when it is there with another type.
-bool readText(const nlohmann::json& object, const char* key, std::string& out) {
-    const auto it = object.find(key);
-    if (it == object.end() || it->is_null()) return true;
-    if (!it->is_string()) return false;
-    out = it->get<std::string>();
-    return true;
-}
-}  // namespace
+namespace tt {
 
 std::optional<LoadingCPData> LoadingCPData::FromJson(const nlohmann::json& document, std::string& why) {
     if (!document.is_object()) {
@@ -19,34 +10,25 @@ std::optional<LoadingCPData> LoadingCPData::FromJson(const nlohmann::json& docum
         return std::nullopt;
     }
     LoadingCPData data;
-    if (!readText(document, "status", data.status)) data.status.clear();  // used by nothing
-    if (!readText(document, "baseUrl", data.baseUrl)) {
+    if (!PromoJson::ReadText(document, "status", data.status)) data.status.clear();  // used by nothing
+    if (!PromoJson::ReadText(document, "baseUrl", data.baseUrl)) {
         why = "'baseUrl' is not text";
         return std::nullopt;
     }
-    const auto games = document.find("games");
-    if (games == document.end() || games->is_null()) return data;
-    if (!games->is_array()) {
-        why = "'games' is not a list";
-        return std::nullopt;
-    }
-    for (const nlohmann::json& entry : *games) {
-        const std::string place = "game " + std::to_string(data.games.size() + 1);
-        if (!entry.is_object()) {
-            why = place + " is not an object";
-            return std::nullopt;
-        }
+    const auto readGame = [&](const nlohmann::json& entry, const std::string& place) {
         GameItem game;
-        if (!readText(entry, "icon", game.icon)) {
+        if (!PromoJson::ReadText(entry, "icon", game.icon)) {
             why = "the 'icon' of " + place + " is not text";
-            return std::nullopt;
+            return false;
         }
-        if (!readText(entry, "link", game.link)) {
+        if (!PromoJson::ReadText(entry, "link", game.link)) {
             why = "the 'link' of " + place + " is not text";
-            return std::nullopt;
+            return false;
         }
         data.games.push_back(std::move(game));
-    }
+        return true;
+    };
+    if (!PromoJson::ReadObjects(document, "games", "game", why, readGame)) return std::nullopt;
     return data;
 }
 

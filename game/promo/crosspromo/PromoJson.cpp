@@ -77,4 +77,33 @@ bool PromoJson::Parse(std::string_view text, nlohmann::json& out, std::string_vi
     return true;
 }
 
+bool PromoJson::ReadText(const nlohmann::json& object, const char* key, std::string& out) {
+    const auto it = object.find(key);
+    if (it == object.end() || it->is_null()) return true;
+    if (!it->is_string()) return false;
+    out = it->get<std::string>();
+    return true;
+}
+
+bool PromoJson::ReadObjects(
+    const nlohmann::json& document, const char* key, std::string_view noun, std::string& why,
+    const std::function<bool(const nlohmann::json& entry, const std::string& place)>& read) {
+    const auto list = document.find(key);
+    if (list == document.end() || list->is_null()) return true;
+    if (!list->is_array()) {
+        why = "'" + std::string(key) + "' is not a list";
+        return false;
+    }
+    std::size_t number = 0;
+    for (const nlohmann::json& entry : *list) {
+        const std::string place = std::string(noun) + " " + std::to_string(++number);
+        if (!entry.is_object()) {
+            why = place + " is not an object";
+            return false;
+        }
+        if (!read(entry, place)) return false;
+    }
+    return true;
+}
+
 }  // namespace tt

@@ -1,16 +1,8 @@
 #include "game/promo/moreapps/ServerData.h"
 
-namespace tt {
+#include "game/promo/crosspromo/PromoJson.h"
 
-namespace {
-bool readText(const nlohmann::json& object, const char* key, std::string& out) {
-    const auto it = object.find(key);
-    if (it == object.end() || it->is_null()) return true;
-    if (!it->is_string()) return false;
-    out = it->get<std::string>();
-    return true;
-}
-}  // namespace
+namespace tt {
 
 std::optional<ServerData> ServerData::FromJson(const nlohmann::json& document, std::string& why) {
     if (!document.is_object()) {
@@ -18,33 +10,25 @@ std::optional<ServerData> ServerData::FromJson(const nlohmann::json& document, s
         return std::nullopt;
     }
     ServerData data;
-    if (!readText(document, "baseUrl", data.baseUrl)) {
+    if (!PromoJson::ReadText(document, "baseUrl", data.baseUrl)) {
         why = "'baseUrl' is not text";
         return std::nullopt;
     }
-    if (!readText(document, "more", data.more)) {
+    if (!PromoJson::ReadText(document, "more", data.more)) {
         why = "'more' is not text";
         return std::nullopt;
     }
-    const auto apps = document.find("apps");
-    if (apps == document.end() || apps->is_null()) return data;
-    if (!apps->is_array()) {
-        why = "'apps' is not a list";
-        return std::nullopt;
-    }
-    for (const nlohmann::json& entry : *apps) {
-        const std::string place = "app " + std::to_string(data.apps.size() + 1);
-        if (!entry.is_object()) {
-            why = place + " is not an object";
-            return std::nullopt;
-        }
+    const auto readApp = [&](const nlohmann::json& entry, const std::string& place) {
         app item;
-        if (!readText(entry, "icon", item.icon) || !readText(entry, "link", item.link)) {
+        if (!PromoJson::ReadText(entry, "icon", item.icon) ||
+            !PromoJson::ReadText(entry, "link", item.link)) {
             why = "the 'icon' or 'link' of " + place + " is not text";
-            return std::nullopt;
+            return false;
         }
         data.apps.push_back(std::move(item));
-    }
+        return true;
+    };
+    if (!PromoJson::ReadObjects(document, "apps", "app", why, readApp)) return std::nullopt;
     return data;
 }
 
