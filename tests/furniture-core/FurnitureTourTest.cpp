@@ -4,39 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/services/Files.h"
 #include "engine/services/SettingsStore.h"
 #include "game/framework/save/MyDataInfo.h"
 #include "support/FreshDir.h"
+#include "support/LegRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using nlohmann::json;
 
-struct LegRun {
-    int status = -1;
-    std::string log;
-};
-
-LegRun runLeg(const fs::path& dir, const std::string& script, const std::string& shots) {
-    const fs::path logFile = dir / (shots + ".log");
-    const std::string command =
-        std::string("\"") + TOYTOWER_BINARY + "\" --headless --scene Main --script \"" +
-        TOYTOWER_CONTENT_DIR + "/scripts/" + script + "\" --screenshots \"" + (dir / shots).string() +
-        "\" --data-dir \"" + (dir / "data").string() + "\" --log > \"" + logFile.string() + "\" 2>&1";
-    LegRun run;
-    run.status = std::system(command.c_str());
-    run.log = eng::Files::read(logFile).value_or("");
-    return run;
-}
+// The options the leg has always run with: the system's language, not a set one.
+const std::string kArgs = "--scene Main --log";
 
 tt::MyDataInfo storedRecord(const fs::path& dir) {
     eng::SettingsStore store(dir / "data" / eng::SettingsStore::kFileName);
@@ -45,15 +28,6 @@ tt::MyDataInfo storedRecord(const fs::path& dir) {
     EXPECT_EQ(tt::MyDataInfo::FromJson(store.get("data", ""), info, problems),
               tt::MyDataInfo::ReadResult::Read);
     return info;
-}
-
-// The paths of the objects listed beside a screenshot.
-std::vector<std::string> objectsOn(const fs::path& file) {
-    std::vector<std::string> paths;
-    const json doc = json::parse(eng::Files::read(file).value_or("{}"), nullptr, false);
-    if (doc.is_object() && doc.contains("objects"))
-        for (const json& o : doc["objects"]) paths.push_back(o.value("path", ""));
-    return paths;
 }
 
 bool listsPiece(const std::vector<std::string>& paths, const std::string& member) {
@@ -80,23 +54,24 @@ TEST(FurnitureTour, TheFloor1LegEditsTheSeededLayoutAndARestartShowsWhatWasKept)
         eng::SettingsStore store(dir / "data" / eng::SettingsStore::kFileName);
         ASSERT_TRUE(store.set("data", *seed));
     }
-    const LegRun first = runLeg(dir, "floor1-furniture.json", "first");
+    testsupport::LegRun first;
+    first.runIn(dir, TOYTOWER_BINARY, TOYTOWER_CONTENT_DIR, "floor1-furniture", kArgs);
     ASSERT_EQ(first.status, 0) << first.log;
     EXPECT_EQ(first.log.find("step skipped"), std::string::npos) << first.log;
     EXPECT_EQ(first.log.find("FurnitureSceneGlobal: Floor1 record"), std::string::npos)
         << "the seed is sound";
 
-    const auto rebuilt = objectsOn(dir / "first/floor1-furniture-rebuilt.objects.json");
+    const auto rebuilt = first.paths("floor1-furniture-rebuilt");
     for (const char* member :
          {"bedroom_ins_01", "furniture_ins_01", "decorate_ins_01", "decorate_ins_02", "electrical_ins_01"})
         EXPECT_TRUE(listsPiece(rebuilt, member)) << member << " rebuilt";
-    const auto floating = objectsOn(dir / "first/floor1-furniture-floating.objects.json");
+    const auto floating = first.paths("floor1-furniture-floating");
     EXPECT_FALSE(listsPiece(floating, "furniture_ins_01")) << "the chair went on the delete tool";
     bool rugFloats = false;
     for (const std::string& p : floating)
         rugFloats |= p.find("FloatFurniture/decorate_ins_01(Clone)") != std::string::npos;
     EXPECT_TRUE(rugFloats) << "the rug is on the floating holder";
-    const auto editing = objectsOn(dir / "first/floor1-furniture-editing.objects.json");
+    const auto editing = first.paths("floor1-furniture-editing");
     EXPECT_NE(std::find(editing.begin(), editing.end(), "Main Camera/MyUI/Banshi_Furniture/Furniture_Btn"),
               editing.end());
 
@@ -114,14 +89,15 @@ TEST(FurnitureTour, TheFloor1LegEditsTheSeededLayoutAndARestartShowsWhatWasKept)
     ASSERT_TRUE(lamp.has_value());
     EXPECT_EQ(lamp->parentPath, "FurnitureFrame/Ceiling");
 
-    const LegRun second = runLeg(dir, "floor1-furniture-restart.json", "second");
+    testsupport::LegRun second;
+    second.runIn(dir, TOYTOWER_BINARY, TOYTOWER_CONTENT_DIR, "floor1-furniture-restart", kArgs);
     ASSERT_EQ(second.status, 0) << second.log;
-    const auto restarted = objectsOn(dir / "second/floor1-furniture-after-restart.objects.json");
+    const auto restarted = second.paths("floor1-furniture-after-restart");
     for (const char* kept : {"bedroom_ins_01", "decorate_ins_02", "electrical_ins_01"})
         EXPECT_TRUE(listsPiece(restarted, kept)) << kept;
     for (const char* gone : {"furniture_ins_01", "decorate_ins_01"})
         EXPECT_FALSE(listsPiece(restarted, gone)) << gone;
-    EXPECT_TRUE(fs::is_regular_file(dir / "second/floor1-furniture-after-restart.png"));
+    EXPECT_TRUE(fs::is_regular_file(second.shots / "floor1-furniture-after-restart.png"));
     // Nothing changed without editing.
     const tt::MyDataInfo afterSecond = storedRecord(dir);
     EXPECT_EQ(afterSecond.furnitureDatas.at(tt::SceneNameType::Floor1), floor1);

@@ -4,33 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "engine/services/Files.h"
 #include "engine/services/SettingsStore.h"
 #include "game/framework/save/MyDataInfo.h"
 #include "game/furniture/persistence/FurnitureCatalogue.h"
 #include "support/FreshDir.h"
+#include "support/LegRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using nlohmann::json;
 
 const std::string kItems = "Main Camera/MyUI/Banshi_Furniture/BanshiPanel/Scroll/Viewport/";
-
-std::vector<std::string> objectsOn(const fs::path& file) {
-    std::vector<std::string> paths;
-    const json doc = json::parse(eng::Files::read(file).value_or("{}"), nullptr, false);
-    if (doc.is_object() && doc.contains("objects"))
-        for (const json& o : doc["objects"]) paths.push_back(o.value("path", ""));
-    return paths;
-}
 
 bool has(const std::vector<std::string>& paths, const std::string& path) {
     return std::find(paths.begin(), paths.end(), path) != paths.end();
@@ -48,30 +36,16 @@ bool placed(const std::vector<std::string>& paths, const std::string& member) {
     });
 }
 
-struct LegRun {
-    int status = -1;
-    std::string log;
-};
-
-// One run of the built program on `script`, its screenshots in `dir`/`shots`, its data in `dir`/data.
-LegRun runLeg(const fs::path& dir, const std::string& script, const std::string& shots) {
-    const fs::path logFile = dir / (shots + ".log");
-    const std::string command =
-        std::string("\"") + TOYTOWER_BINARY + "\" --headless --scene Main --script \"" +
-        TOYTOWER_CONTENT_DIR + "/scripts/" + script + "\" --screenshots \"" + (dir / shots).string() +
-        "\" --data-dir \"" + (dir / "data").string() + "\" --log > \"" + logFile.string() + "\" 2>&1";
-    LegRun run;
-    run.status = std::system(command.c_str());
-    run.log = eng::Files::read(logFile).value_or("");
-    return run;
-}
+// The options the leg has always run with: the system's language, not a set one.
+const std::string kArgs = "--scene Main --log";
 
 TEST(PanelTour, TheFloor1LegFurnishesTheRoomFromThePanelFloor4BringsNoPromptAndARestartKeepsIt) {
     const fs::path dir = testsupport::freshDir("tt-panel-tour");
-    const LegRun first = runLeg(dir, "floor1-panel.json", "first");
+    testsupport::LegRun first;
+    first.runIn(dir, TOYTOWER_BINARY, TOYTOWER_CONTENT_DIR, "floor1-panel", kArgs);
     ASSERT_EQ(first.status, 0) << first.log;
     const std::string& log = first.log;
-    auto on = [&](const std::string& shot) { return objectsOn(dir / "first" / (shot + ".objects.json")); };
+    auto on = [&](const std::string& shot) { return first.paths(shot); };
 
     const auto open = on("floor1-panel-open");
     EXPECT_FALSE(has(open, "Floor1/CharaFloor_Front/mao")) << "the characters vanish while editing";
@@ -95,11 +69,12 @@ TEST(PanelTour, TheFloor1LegFurnishesTheRoomFromThePanelFloor4BringsNoPromptAndA
     EXPECT_EQ(log.find("WatchAdHintPanel: a prompt"), std::string::npos);
 
     // What the closing saved comes back with the floor in a second run of the program.
-    const LegRun second = runLeg(dir, "floor1-panel-restart.json", "second");
+    testsupport::LegRun second;
+    second.runIn(dir, TOYTOWER_BINARY, TOYTOWER_CONTENT_DIR, "floor1-panel-restart", kArgs);
     ASSERT_EQ(second.status, 0) << second.log;
     EXPECT_EQ(second.log.find("step skipped"), std::string::npos) << second.log;
-    const auto after = objectsOn(dir / "second" / "floor1-panel-after-restart.objects.json");
-    EXPECT_FALSE(fs::exists(dir / "first" / "floor1-panel-after-restart.objects.json"))
+    const auto after = second.paths("floor1-panel-after-restart");
+    EXPECT_FALSE(fs::exists(first.shots / "floor1-panel-after-restart.objects.json"))
         << "the first run ends before the restart";
     for (const char* member : {"bedroom_ins_01", "decorate_ins_01", "decorate_ins_02", "electrical_ins_01"})
         EXPECT_TRUE(placed(after, member)) << member;

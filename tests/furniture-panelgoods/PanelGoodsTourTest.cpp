@@ -5,35 +5,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "engine/services/Files.h"
 #include "engine/services/SettingsStore.h"
 #include "game/framework/save/MyDataInfo.h"
 #include "game/furniture/persistence/FurnitureCatalogue.h"
 #include "support/FreshDir.h"
+#include "support/LegRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using nlohmann::json;
 
 const char* const kPanelGoods[] = {"decorate_tong_03", "decorate_tong_04",  "foodf_royal_01",
                                    "foodf_royal_02",   "decorate_magic_06", "decorate_magic_04",
                                    "decorate_magic_05"};
-
-std::vector<std::string> objectsOn(const fs::path& file) {
-    std::vector<std::string> paths;
-    const json doc = json::parse(eng::Files::read(file).value_or("{}"), nullptr, false);
-    if (doc.is_object() && doc.contains("objects"))
-        for (const json& o : doc["objects"]) paths.push_back(o.value("path", ""));
-    return paths;
-}
 
 bool has(const std::vector<std::string>& paths, const std::string& path) {
     return std::find(paths.begin(), paths.end(), path) != paths.end();
@@ -49,21 +37,15 @@ std::vector<std::string> clonesOf(const std::vector<std::string>& paths, const s
     return out;
 }
 
-std::string run(const fs::path& dir, const std::string& script, const fs::path& shots) {
-    const fs::path logFile = dir / (script + ".log");
-    const std::string command =
-        std::string("\"") + TOYTOWER_BINARY + "\" --headless --scene Main --script \"" +
-        TOYTOWER_CONTENT_DIR + "/scripts/" + script + ".json\" --screenshots \"" + shots.string() +
-        "\" --data-dir \"" + (dir / "data").string() + "\" --log > \"" + logFile.string() + "\" 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0) << eng::Files::read(logFile).value_or("");
-    return eng::Files::read(logFile).value_or("");
-}
+// The options the leg has always run with: the system's language, not a set one.
+const std::string kArgs = "--scene Main --log";
 
 TEST(PanelGoodsTour, GoodsFromThePanelPlayAsGoodsStayTillTheAppQuitsAndAreNeverStored) {
     const fs::path dir = testsupport::freshDir("tt-panelgoods-tour");
-    const fs::path shots = dir / "shots";
-    run(dir, "floor1-panelgoods", shots);
-    auto on = [&](const std::string& shot) { return objectsOn(shots / (shot + ".objects.json")); };
+    testsupport::LegRun goods;
+    goods.runIn(dir, TOYTOWER_BINARY, TOYTOWER_CONTENT_DIR, "floor1-panelgoods", kArgs);
+    EXPECT_EQ(goods.status, 0) << goods.log;
+    auto on = [&](const std::string& shot) { return goods.paths(shot); };
     const std::vector<std::string> behindTable = {"Floor1/CharaFloor_Back/decorate_tong_03(Clone)"};
     const std::vector<std::string> musicBox = {"Floor1/CharaFloor_Front/decorate_tong_04(Clone)"};
 
@@ -106,9 +88,10 @@ TEST(PanelGoodsTour, GoodsFromThePanelPlayAsGoodsStayTillTheAppQuitsAndAreNeverS
                     EXPECT_NE(tt::FurnitureCatalogue::Name(*type), member) << "no panel goods in the record";
             }
 
-    const fs::path again = dir / "again";
-    run(dir, "floor1-panelgoods-restart", again);
-    const auto restart = objectsOn(again / "panelgoods-restart.objects.json");
+    testsupport::LegRun again;
+    again.runIn(dir, TOYTOWER_BINARY, TOYTOWER_CONTENT_DIR, "floor1-panelgoods-restart", kArgs);
+    EXPECT_EQ(again.status, 0) << again.log;
+    const auto restart = again.paths("panelgoods-restart");
     ASSERT_FALSE(restart.empty());
     for (const char* member : kPanelGoods) EXPECT_TRUE(clonesOf(restart, member).empty()) << member;
     std::error_code ec;

@@ -5,16 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "support/LegRun.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -26,23 +22,13 @@ protected:
 
     // The collider paths of a screenshot's objects.
     static std::vector<std::string> colliders(const std::string& shot) {
-        std::ifstream in(run().shots / (shot + ".objects.json"));
-        EXPECT_TRUE(in) << "no objects beside " << shot;
-        std::vector<std::string> out;
-        if (!in) return out;
-        const nlohmann::json data = nlohmann::json::parse(in, nullptr, false);
-        if (!data.is_object()) return out;
-        for (const auto& o : data["objects"])
-            if (o["kind"] == "collider") out.push_back(o["path"].get<std::string>());
-        return out;
+        EXPECT_TRUE(std::filesystem::exists(run().shots / (shot + ".objects.json")))
+            << "no objects beside " << shot;
+        return run().paths(shot, "collider");
     }
     // Where an animal is in a screenshot: the path of its own collider ("" when not listed).
     static std::string placeOf(const std::vector<std::string>& paths, const std::string& animal) {
-        for (const std::string& p : paths)
-            if (p == animal || (p.size() > animal.size() && p.compare(p.size() - animal.size() - 1,
-                                                                      std::string::npos, "/" + animal) == 0))
-                return p;
-        return "";
+        return testsupport::LegRun::pathNamed(paths, animal);
     }
     static bool inStripOrFloor(const std::string& place, const std::string& floor) {
         return place.rfind(kStrip, 0) == 0 || onFloor(place, floor);

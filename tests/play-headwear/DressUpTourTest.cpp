@@ -6,16 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "support/LegRun.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -26,23 +22,13 @@ protected:
     static const testsupport::LegRun& run() { return leg("floor4-dressup", "--log --seed 1"); }
 
     static std::vector<std::string> colliders(const std::string& shot) {
-        std::ifstream in(run().shots / (shot + ".objects.json"));
-        EXPECT_TRUE(in) << "no objects beside " << shot;
-        std::vector<std::string> out;
-        if (!in) return out;
-        const nlohmann::json data = nlohmann::json::parse(in, nullptr, false);
-        if (!data.is_object()) return out;
-        for (const auto& o : data["objects"])
-            if (o["kind"] == "collider") out.push_back(o["path"].get<std::string>());
-        return out;
+        EXPECT_TRUE(std::filesystem::exists(run().shots / (shot + ".objects.json")))
+            << "no objects beside " << shot;
+        return run().paths(shot, "collider");
     }
     // The path of the item's collider in a screenshot ("" when not listed).
     static std::string placeOf(const std::vector<std::string>& paths, const std::string& item) {
-        for (const std::string& p : paths)
-            if (p == item || (p.size() > item.size() &&
-                              p.compare(p.size() - item.size() - 1, std::string::npos, "/" + item) == 0))
-                return p;
-        return "";
+        return testsupport::LegRun::pathNamed(paths, item);
     }
     // The item's parent's path in a screenshot.
     static std::string parentOf(const std::vector<std::string>& paths, const std::string& item) {

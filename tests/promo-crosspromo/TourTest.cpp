@@ -4,70 +4,40 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <regex>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/services/Files.h"
 #include "support/FreshDir.h"
+#include "support/LegRun.h"
 #include "support/LoopbackServer.h"
 
 namespace cptest {
 namespace {
 
-struct ProgramRun {
-    int status = -1;
-    std::string log;
-};
-
-ProgramRun runScript(const std::filesystem::path& dir, const std::string& script, const std::string& extra,
-                     const std::string& shots) {
-    const std::filesystem::path out = dir / (shots + ".log");
-    const std::string command = std::string("\"") + TOYTOWER_BINARY + "\" --headless --seed 7 --log " +
-                                extra + " --script \"" + TOYTOWER_CONTENT_DIR + "/scripts/" + script +
-                                "\" --data-dir \"" + (dir / "data").string() + "\" --screenshots \"" +
-                                (dir / shots).string() + "\" > \"" + out.string() + "\" 2>&1";
-    ProgramRun r;
-    r.status = std::system(command.c_str());
-    r.log = eng::Files::read(out).value_or("");
-    return r;
-}
-
-// The paths of the named objects on screen in a screenshot.
-std::vector<std::string> onScreen(const std::filesystem::path& shot) {
-    std::vector<std::string> out;
-    const auto text = eng::Files::read(shot);
-    if (!text) return out;
-    const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
-    if (!doc.is_object() || !doc.contains("objects")) return out;
-    for (const auto& o : doc["objects"]) out.push_back(o.value("path", ""));
-    return out;
-}
-
 bool has(const std::vector<std::string>& paths, const std::string& path) {
     return std::find(paths.begin(), paths.end(), path) != paths.end();
-}
-
-int count(const std::string& text, const std::string& what) {
-    int n = 0;
-    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-    return n;
 }
 
 class CrossPromoTour : public ::testing::Test {
 protected:
     CrossPromoTour() : dir(testsupport::freshDir("toytower-cp-tour")) {}
     ~CrossPromoTour() override { std::filesystem::remove_all(dir); }
+    // One launch of the program on `script` in the test's folder, its shots and log named `name`.
+    void launch(testsupport::LegRun& r, const std::string& script, const std::string& extra,
+                const std::string& name) const {
+        r.runIn(dir, TOYTOWER_BINARY, TOYTOWER_CONTENT_DIR, script, "--seed 7 --log " + extra, name);
+    }
+
     std::filesystem::path dir;
 };
 
 TEST_F(CrossPromoTour, PagesGateAndParentsPageWithTheDemoServerTwiceOnOneDataFolder) {
     const std::string port = std::to_string(testsupport::LoopbackServer::closedPort());
     const std::string demo = "--promo-demo --act-as-phone --promo-port " + port;
-    const ProgramRun first = runScript(dir, "cp-pages.json", demo, "first");
+    testsupport::LegRun first;
+    launch(first, "cp-pages", demo, "first");
     ASSERT_EQ(first.status, 0) << first.log;
     EXPECT_NE(first.log.find("promo demo server: 127.0.0.1:" + port), std::string::npos) << first.log;
     EXPECT_NE(first.log.find("GET /cpv2/config?id=com.toytower.app&p=android&r="), std::string::npos);
@@ -76,7 +46,7 @@ TEST_F(CrossPromoTour, PagesGateAndParentsPageWithTheDemoServerTwiceOnOneDataFol
     const auto far = first.log.find("GET /cp/icons/app-robot.png");
     ASSERT_NE(far, std::string::npos) << first.log;
     EXPECT_GT(far, scrolled);
-    EXPECT_EQ(count(first.log, "GET /cp/icons/app-dino.png"), 1) << "one download per icon";
+    EXPECT_EQ(first.count("GET /cp/icons/app-dino.png"), 1) << "one download per icon";
     // The links the tour opened, logged and not handed to the system.
     EXPECT_NE(first.log.find("link: market://details?id=com.example.toyapps.candy"), std::string::npos);
     EXPECT_NE(first.log.find("link: https://www.example.com/toytower/privacy"), std::string::npos);
@@ -86,24 +56,23 @@ TEST_F(CrossPromoTour, PagesGateAndParentsPageWithTheDemoServerTwiceOnOneDataFol
     EXPECT_NE(analytics.find("内推荐7位置的点击次数"), std::string::npos) << analytics;
     EXPECT_NE(analytics.find("家长中心按钮的点击次数"), std::string::npos) << analytics;
 
-    const auto start = onScreen(dir / "first" / "cp-start-page.objects.json");
+    const auto start = first.paths("cp-start-page");
     EXPECT_TRUE(has(start, "UI/CrossPromo/BtnParent"));
     EXPECT_TRUE(has(start, "UI/CrossPromo/BtnHot"));
     EXPECT_TRUE(has(start, "UI/CrossPromo/BtnFeatured"));
     EXPECT_TRUE(has(start, "UI/CrossPromo/Row/ItemTpl(Clone)"));
+    EXPECT_TRUE(has(first.paths("cp-detail-popup"), "CPManager/recdetail(Clone)/Content"));
+    EXPECT_FALSE(has(first.paths("cp-detail-closed"), "CPManager/recdetail(Clone)"));
+    EXPECT_TRUE(has(first.paths("cp-gate"), "CPManager/parentVerify(Clone)/Panel"));
     EXPECT_TRUE(
-        has(onScreen(dir / "first" / "cp-detail-popup.objects.json"), "CPManager/recdetail(Clone)/Content"));
-    EXPECT_FALSE(
-        has(onScreen(dir / "first" / "cp-detail-closed.objects.json"), "CPManager/recdetail(Clone)"));
-    EXPECT_TRUE(has(onScreen(dir / "first" / "cp-gate.objects.json"), "CPManager/parentVerify(Clone)/Panel"));
-    EXPECT_TRUE(has(onScreen(dir / "first" / "cp-gate-wrong.objects.json"),
-                    "CPManager/parentVerify(Clone)/Panel/Question/AnswerBox/Answer"));
-    const auto page = onScreen(dir / "first" / "cp-parents-page.objects.json");
+        has(first.paths("cp-gate-wrong"), "CPManager/parentVerify(Clone)/Panel/Question/AnswerBox/Answer"));
+    const auto page = first.paths("cp-parents-page");
     EXPECT_TRUE(has(page, "CPManager/forParents(Clone)/Panel/BtnPrivacy"));
     EXPECT_FALSE(has(page, "CPManager/parentVerify(Clone)/Panel"));
-    EXPECT_FALSE(has(onScreen(dir / "first" / "cp-home.objects.json"), "CPManager/forParents(Clone)/Panel"));
+    EXPECT_FALSE(has(first.paths("cp-home"), "CPManager/forParents(Clone)/Panel"));
 
-    const ProgramRun second = runScript(dir, "cp-pages.json", demo, "second");
+    testsupport::LegRun second;
+    launch(second, "cp-pages", demo, "second");
     ASSERT_EQ(second.status, 0) << second.log;
     EXPECT_NE(second.log.find("GET /cpv2/config"), std::string::npos)
         << "the configuration is asked every launch";
@@ -123,21 +92,21 @@ TEST_F(CrossPromoTour, PagesGateAndParentsPageWithTheDemoServerTwiceOnOneDataFol
             << path << " was downloaded in the first launch, yet asked for again\n"
             << second.log;
     }
-    EXPECT_TRUE(has(onScreen(dir / "second" / "cp-start-page.objects.json"), "UI/CrossPromo/BtnFeatured"));
+    EXPECT_TRUE(has(second.paths("cp-start-page"), "UI/CrossPromo/BtnFeatured"));
 }
 
 TEST_F(CrossPromoTour, WithoutAServerOnlyTheParentsButtonShows) {
-    const ProgramRun offline = runScript(dir, "cp-start-offline.json", "", "offline");
+    testsupport::LegRun offline;
+    launch(offline, "cp-start-offline", "", "offline");
     ASSERT_EQ(offline.status, 0) << offline.log;
     EXPECT_NE(offline.log.find("no promotion host is set"), std::string::npos);
     EXPECT_EQ(offline.log.find("promo demo server"), std::string::npos);
-    const auto start = onScreen(dir / "offline" / "cp-start-offline.objects.json");
+    const auto start = offline.paths("cp-start-offline");
     EXPECT_TRUE(has(start, "UI/CrossPromo/BtnParent"));
     EXPECT_FALSE(has(start, "UI/CrossPromo/BtnHot"));
     EXPECT_FALSE(has(start, "UI/CrossPromo/BtnFeatured"));
     EXPECT_FALSE(has(start, "UI/CrossPromo/Row/ItemTpl(Clone)"));
-    EXPECT_TRUE(has(onScreen(dir / "offline" / "cp-gate-offline.objects.json"),
-                    "CPManager/parentVerify(Clone)/Panel"));
+    EXPECT_TRUE(has(offline.paths("cp-gate-offline"), "CPManager/parentVerify(Clone)/Panel"));
 }
 
 }  // namespace

@@ -5,45 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <map>
-#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/render/Image.h"
-#include "engine/render/Png.h"
-#include "engine/services/Files.h"
 #include "support/LegRun.h"
 
 namespace loadingtest {
 namespace {
 
-namespace fs = std::filesystem;
-
-struct Rect {
-    float x = 0, y = 0, w = 0, h = 0;  // screen pixels, y down
-};
-
-std::map<std::string, Rect> objects(const fs::path& shots, const std::string& name) {
-    std::map<std::string, Rect> out;
-    const auto text = eng::Files::read(shots / (name + ".objects.json"));
-    if (!text) return out;
-    const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
-    if (!doc.is_object() || !doc.contains("objects")) return out;
-    for (const auto& o : doc["objects"]) {
-        const auto& r = o["rect"];
-        out[o.value("path", "")] = {r[0].get<float>(), r[1].get<float>(), r[2].get<float>(),
-                                    r[3].get<float>()};
-    }
-    return out;
-}
-
-std::optional<eng::Image> picture(const fs::path& shots, const std::string& name) {
-    const auto bytes = eng::Files::read(shots / (name + ".png"));
-    if (!bytes) return std::nullopt;
-    return eng::Png::decode(*bytes);
-}
+using Rect = testsupport::LegRun::Box;
 
 // The mean brightness (0-255) of a small square around a point.
 float brightness(const eng::Image& image, float cx, float cy, int half = 3) {
@@ -85,7 +57,6 @@ TEST_F(LoadingStripTour, TheServersAppsDotsLinkAndTheWholeOverlayAgainstTheOffli
     const testsupport::LegRun& offlineRun = ran("loading-strip-offline", "");
     const std::string& online = onlineRun.log;
     const std::string& offline = offlineRun.log;
-    const fs::path& shots = onlineRun.shots;
 
     EXPECT_NE(online.find("GET /loadingcp/config?id=com.toytower.app&p=ios&_cache="), std::string::npos)
         << "the server logs the strip's query";
@@ -93,13 +64,13 @@ TEST_F(LoadingStripTour, TheServersAppsDotsLinkAndTheWholeOverlayAgainstTheOffli
         << "the middle app's link";
     EXPECT_EQ(offline.find("link: "), std::string::npos) << "offline, a tap opens nothing";
 
-    const auto tiles = picture(offlineRun.shots, "loading-strip-offline");
-    const auto dot1 = picture(shots, "loading-strip-dot1");
-    const auto dot2 = picture(shots, "loading-strip-dot2");
-    const auto dot3 = picture(shots, "loading-strip-dot3");
+    const auto tiles = offlineRun.picture("loading-strip-offline");
+    const auto dot1 = onlineRun.picture("loading-strip-dot1");
+    const auto dot2 = onlineRun.picture("loading-strip-dot2");
+    const auto dot3 = onlineRun.picture("loading-strip-dot3");
     ASSERT_TRUE(tiles && dot1 && dot2 && dot3);
-    const auto placed = objects(shots, "loading-strip-dot1");
-    const auto placedOffline = objects(offlineRun.shots, "loading-strip-offline");
+    const auto placed = onlineRun.rects("loading-strip-dot1");
+    const auto placedOffline = offlineRun.rects("loading-strip-offline");
     for (const char* item : kItems) {
         SCOPED_TRACE(item);
         ASSERT_TRUE(placed.count(item) && placedOffline.count(item)) << "the strip's buttons are on screen";
@@ -125,14 +96,14 @@ TEST_F(LoadingStripTour, TheServersAppsDotsLinkAndTheWholeOverlayAgainstTheOffli
     EXPECT_GT(lit(*dot3, 2), dark + 10);
     EXPECT_GT(lit(*dot3, 0), lit(*dot1, 0)) << "the first dot is fully lit by then";
 
-    EXPECT_EQ(objects(shots, "loading-strip-normal").count(kItems[0]), 0u)
+    EXPECT_EQ(onlineRun.rects("loading-strip-normal").count(kItems[0]), 0u)
         << "the next switch shows the normal look";
 
     // From Floor3's left end, the overlay still covers the whole screen: its corners show the
     // overlay's colours, as on the lobby's switch, and the strip stands at the same place.
-    const auto fromFloor3 = picture(shots, "loading-strip-from-floor3");
+    const auto fromFloor3 = onlineRun.picture("loading-strip-from-floor3");
     ASSERT_TRUE(fromFloor3);
-    const auto placedFloor3 = objects(shots, "loading-strip-from-floor3");
+    const auto placedFloor3 = onlineRun.rects("loading-strip-from-floor3");
     ASSERT_TRUE(placedFloor3.count(kItems[1]));
     EXPECT_NEAR(placedFloor3.at(kItems[1]).x, placed.at(kItems[1]).x, 1.0f);
     for (const auto& [x, y] :

@@ -4,49 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <map>
-#include <optional>
 #include <regex>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/render/Image.h"
-#include "engine/render/Png.h"
-#include "engine/services/Files.h"
 #include "support/LegRun.h"
 
 namespace moreappstest {
 namespace {
 
-namespace fs = std::filesystem;
-
-struct Rect {
-    float x = 0, y = 0, w = 0, h = 0;  // screen pixels, y down
-};
+using Rect = testsupport::LegRun::Box;
 
 const std::string kColumns = "SelectRoom/MoreAppsCorner/Columns/MoreApp/";
 const std::string kSeasonal = "SelectRoom/MoreAppsCorner/Seasonal/MoreApp/ChristmasSV/Viewport/Content/";
-
-std::map<std::string, Rect> objects(const fs::path& shots, const std::string& name) {
-    std::map<std::string, Rect> out;
-    const auto text = eng::Files::read(shots / (name + ".objects.json"));
-    if (!text) return out;
-    const nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
-    if (!doc.is_object() || !doc.contains("objects")) return out;
-    for (const auto& o : doc["objects"]) {
-        const auto& r = o["rect"];
-        out[o.value("path", "")] = {r[0].get<float>(), r[1].get<float>(), r[2].get<float>(),
-                                    r[3].get<float>()};
-    }
-    return out;
-}
-
-std::optional<eng::Image> picture(const fs::path& shots, const std::string& name) {
-    const auto bytes = eng::Files::read(shots / (name + ".png"));
-    if (!bytes) return std::nullopt;
-    return eng::Png::decode(*bytes);
-}
 
 std::uint32_t colourAt(const eng::Image& image, float x, float y) {
     const std::size_t at = (static_cast<std::size_t>(y) * image.width + static_cast<std::size_t>(x)) * 4;
@@ -69,7 +41,6 @@ protected:
 
 TEST_F(MoreAppsTour, ColumnsRowBadgesLinkAndTheSeasonalListLoadingAsItScrolls) {
     const testsupport::LegRun& corner = ran("moreapps", "");
-    const fs::path& shots = corner.shots;
     const std::string& log = corner.log;
 
     std::smatch m;
@@ -83,9 +54,9 @@ TEST_F(MoreAppsTour, ColumnsRowBadgesLinkAndTheSeasonalListLoadingAsItScrolls) {
         << "the first icon's link";
     EXPECT_NE(log.find("GET /appinfo/icons/more.png"), std::string::npos) << "the badge";
 
-    const auto columns = objects(shots, "moreapps-columns");
-    const auto shot = picture(shots, "moreapps-columns");
-    const auto closed = picture(shots, "moreapps-closed");
+    const auto columns = corner.rects("moreapps-columns");
+    const auto shot = corner.picture("moreapps-columns");
+    const auto closed = corner.picture("moreapps-closed");
     ASSERT_TRUE(shot && closed);
     for (const auto& [column, count] : {std::pair{"r", 4}, std::pair{"l", 3}}) {
         for (int i = 0; i < count; ++i) {
@@ -106,8 +77,8 @@ TEST_F(MoreAppsTour, ColumnsRowBadgesLinkAndTheSeasonalListLoadingAsItScrolls) {
         EXPECT_NE(colourAt(*shot, r.x + r.w / 2, r.y + r.h / 2), colourAt(*closed, 4, 4)) << path;
     }
 
-    const auto seasonal = objects(shots, "moreapps-seasonal");
-    const auto scrolled = objects(shots, "moreapps-seasonal-scrolled");
+    const auto seasonal = corner.rects("moreapps-seasonal");
+    const auto scrolled = corner.rects("moreapps-seasonal-scrolled");
     EXPECT_TRUE(seasonal.count(kSeasonal + "item_0/target"));
     EXPECT_FALSE(seasonal.count(kSeasonal + "item_9/target")) << "the last icon has not come yet";
     EXPECT_TRUE(scrolled.count(kSeasonal + "item_9/target")) << "scrolled into view and loaded";
@@ -116,12 +87,12 @@ TEST_F(MoreAppsTour, ColumnsRowBadgesLinkAndTheSeasonalListLoadingAsItScrolls) {
     const auto lastIcon = log.rfind("GET /appinfo/icons/app-moon.png");
     ASSERT_NE(lastIcon, std::string::npos);
     EXPECT_GT(lastIcon, scrollLine) << "the last seasonal icon is asked only after the scroll";
-    EXPECT_TRUE(objects(shots, "moreapps-closed").count("SelectRoom/MoreAppsCorner/Signs/MoreApps_Sign"));
-    EXPECT_FALSE(objects(shots, "moreapps-closed").count(kSeasonal + "item_0/target"));
+    EXPECT_TRUE(corner.rects("moreapps-closed").count("SelectRoom/MoreAppsCorner/Signs/MoreApps_Sign"));
+    EXPECT_FALSE(corner.rects("moreapps-closed").count(kSeasonal + "item_0/target"));
 
     const testsupport::LegRun& padLeg = ran("moreapps-pad", "--window 1024x768");
     const std::string& pad = padLeg.log;
-    const auto padColumns = objects(padLeg.shots, "moreapps-pad");
+    const auto padColumns = padLeg.rects("moreapps-pad");
     for (const char* column : {"r", "l"}) {
         EXPECT_TRUE(padColumns.count(item(column, 4))) << column << ": five on a pad\n" << pad;
         EXPECT_FALSE(padColumns.count(item(column, 5))) << column;

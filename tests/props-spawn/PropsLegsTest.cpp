@@ -8,51 +8,25 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/render/Png.h"
-#include "support/FreshDir.h"
+#include "support/LegRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-struct LegRun {
-    int status = -1;
-    std::string log;
-    fs::path shots;
-    fs::path dir;
-    ~LegRun() {
-        std::error_code ec;
-        if (!dir.empty()) fs::remove_all(dir, ec);
-    }
-};
+using testsupport::LegRun;
 
+// A failed run or a skipped step fails the test; its checks still report.
 void runLeg(const std::string& leg, LegRun& r) {
-    r.dir = testsupport::freshDir("tt-props-" + leg);
-    r.shots = r.dir / "shots";
-    const fs::path logFile = r.dir / "log.txt";
-    const std::string cmd =
-        std::string("\"") + TOYTOWER_BINARY + "\" --headless --scene Main --log --lang en --script \"" +
-        TOYTOWER_CONTENT_DIR + "/scripts/" + leg + ".json\" --screenshots \"" + r.shots.string() +
-        "\" --data-dir \"" + (r.dir / "data").string() + "\" > \"" + logFile.string() + "\" 2>&1";
-    r.status = std::system(cmd.c_str());
-    std::ifstream in(logFile);
-    std::stringstream text;
-    text << in.rdbuf();
-    r.log = text.str();
+    r.run(TOYTOWER_BINARY, TOYTOWER_CONTENT_DIR, leg);
     EXPECT_EQ(r.status, 0) << r.log.substr(0, 4000);
     EXPECT_EQ(r.log.find("step skipped"), std::string::npos);
-}
-
-json objects(const LegRun& r, const std::string& shot) {
-    std::ifstream in(r.shots / (shot + ".objects.json"));
-    return in ? json::parse(in, nullptr, false) : json();
 }
 
 json object(const json& objects, const std::string& path) {
@@ -74,7 +48,7 @@ int countOf(const json& objects, const std::string& name) {
 }
 
 std::string counter(const LegRun& r, const std::string& shot) {
-    const json o = object(objects(r, shot), "Floor5/ToiletRoll/PropsRollCounter/Count");
+    const json o = object(r.objects(shot), "Floor5/ToiletRoll/PropsRollCounter/Count");
     return o.is_null() ? "(no counter)" : o.value("text", "(no text)");
 }
 
@@ -88,9 +62,9 @@ TEST(PropsLegs, Floor5TheRollCountsDownAndTheBinGivesASheetBack) {
     runLeg("floor5-props", r);
     const std::string hanging = "Floor5/ToiletRoll/PropsRoll/PaperSheet(Clone)";
     EXPECT_EQ(counter(r, "props-roll-start"), "9");
-    EXPECT_EQ(countOf(objects(r, "props-roll-start"), "PaperSheet(Clone)"), 1);
+    EXPECT_EQ(countOf(r.objects("props-roll-start"), "PaperSheet(Clone)"), 1);
 
-    const json pulled = objects(r, "props-roll-pulled");
+    const json pulled = r.objects("props-roll-pulled");
     EXPECT_EQ(counter(r, "props-roll-pulled"), "8");
     const json next = object(pulled, hanging);
     const json down = object(pulled, "Floor5/CharaFloor_Front/PaperSheet(Clone)");
@@ -99,7 +73,7 @@ TEST(PropsLegs, Floor5TheRollCountsDownAndTheBinGivesASheetBack) {
     EXPECT_GT(top(down), top(next) + 100) << "well below the roll";
 
     EXPECT_EQ(counter(r, "props-roll-binned"), "9");
-    EXPECT_EQ(countOf(objects(r, "props-roll-binned"), "PaperSheet(Clone)"), 1)
+    EXPECT_EQ(countOf(r.objects("props-roll-binned"), "PaperSheet(Clone)"), 1)
         << "only the hanging sheet is left";
 }
 
@@ -126,12 +100,12 @@ TEST(PropsLegs, Floor6GameScreenPhotoAndPrinter) {
     LegRun r;
     runLeg("floor6-props", r);
     EXPECT_FALSE(
-        object(objects(r, "props-little-game"), "Floor6/TechProps/PropsLittleGame/LightsGame(Clone)/Light1")
+        object(r.objects("props-little-game"), "Floor6/TechProps/PropsLittleGame/LightsGame(Clone)/Light1")
             .is_null())
         << "the visit's copy of the small game";
 
     // The screen's fourth entry is empty: the eye shows, its cyan iris in the screen's middle.
-    const json screen = object(objects(r, "props-screen-eye"), "Floor6/TechProps/PropsScreen");
+    const json screen = object(r.objects("props-screen-eye"), "Floor6/TechProps/PropsScreen");
     ASSERT_FALSE(screen.is_null());
     const auto eyeShot = eng::Png::load(r.shots / "props-screen-eye.png");
     ASSERT_TRUE(eyeShot && eyeShot->valid());
@@ -146,7 +120,7 @@ TEST(PropsLegs, Floor6GameScreenPhotoAndPrinter) {
     EXPECT_GT(cyan, 20) << "the eye's iris";
 
     // The photo lies beside the camera and holds the captured room, not a blank sheet.
-    const json shot = objects(r, "props-photo");
+    const json shot = r.objects("props-photo");
     const json photo = object(shot, "Floor6/Photo(Clone)");
     const json camera = object(shot, "Floor6/TechProps/PropsCamera");
     ASSERT_FALSE(photo.is_null());
@@ -158,7 +132,7 @@ TEST(PropsLegs, Floor6GameScreenPhotoAndPrinter) {
     EXPECT_EQ(countOf(shot, "Photo(Clone)"), 1);
 
     // One page for the two quick taps, out under the printer.
-    const json printed = objects(r, "props-printed");
+    const json printed = r.objects("props-printed");
     const json printer = object(printed, "Floor6/TechProps/PropsPrinter");
     const json page = object(printed, "Floor6/TechProps/PropsPrinter/Out/PrintedPage(Clone)");
     ASSERT_FALSE(printer.is_null());
@@ -170,7 +144,7 @@ TEST(PropsLegs, Floor6GameScreenPhotoAndPrinter) {
 TEST(PropsLegs, Floor3SharkClamAndFlyingFishLegRunsClean) {
     LegRun r;
     runLeg("floor3-props", r);
-    const json shot = objects(r, "props-shark-bubbles");
+    const json shot = r.objects("props-shark-bubbles");
     EXPECT_FALSE(object(shot, "Floor3/SeaProps/PropsShark").is_null());
     EXPECT_FALSE(object(shot, "Floor3/SeaProps/PropsClam").is_null());
     EXPECT_TRUE(fs::exists(r.shots / "props-flying-fish.png"));
@@ -197,7 +171,7 @@ int pixelsNearMiddle(const fs::path& png, const json& o, Test test) {
 TEST(PropsLegs, Floor2GalleryShowsItsSecondPictureAndFloor4GhostMirrorAndToy) {
     LegRun palace;
     runLeg("floor2-props", palace);
-    const json gallery = object(objects(palace, "props-frame-gallery"), "Floor2/RoyalProps/PropsGallery");
+    const json gallery = object(palace.objects("props-frame-gallery"), "Floor2/RoyalProps/PropsGallery");
     ASSERT_FALSE(gallery.is_null());
     const int gold = pixelsNearMiddle(palace.shots / "props-frame-gallery.png", gallery,
                                       [](int r, int g, int b) { return r > 190 && g > 140 && b < 110; });
@@ -205,8 +179,8 @@ TEST(PropsLegs, Floor2GalleryShowsItsSecondPictureAndFloor4GhostMirrorAndToy) {
 
     LegRun school;
     runLeg("floor4-props", school);
-    const json ghost = object(objects(school, "props-ghost-sparkles"), "Floor4/MagicProps/PropsGhost");
-    const json wand = object(objects(school, "props-ghost-sparkles"), "Floor4/MagicProps/PropsWand");
+    const json ghost = object(school.objects("props-ghost-sparkles"), "Floor4/MagicProps/PropsGhost");
+    const json wand = object(school.objects("props-ghost-sparkles"), "Floor4/MagicProps/PropsWand");
     ASSERT_FALSE(ghost.is_null());
     ASSERT_FALSE(wand.is_null());
     // Flown up and right, at half size: at home its top is 78 px above the wand's, flown 109 px.
@@ -215,16 +189,15 @@ TEST(PropsLegs, Floor2GalleryShowsItsSecondPictureAndFloor4GhostMirrorAndToy) {
 
     // The mirror and the crystal ball come out of the panel's magic block: the mirror hangs on the
     // wall (not floating) and, tapped outside editing, shows its second picture, the green potion.
-    const json mirror = object(objects(school, "props-mirror"),
+    const json mirror = object(school.objects("props-mirror"),
                                "Floor4/FurnitureCorner/WallWide/decorate_magic_03(Clone)/Mirror");
     ASSERT_FALSE(mirror.is_null());
     const int potion = pixelsNearMiddle(school.shots / "props-mirror.png", mirror,
                                         [](int r, int g, int b) { return r < 140 && g > 150 && b < 140; });
     EXPECT_GT(potion, 100) << "the potion picture shows";
     // Pressed, the toy lands on the room's floor.
-    EXPECT_FALSE(
-        object(objects(school, "props-magic-toy"), "Floor4/CharaFloor_Front/decorate_magic_07(Clone)")
-            .is_null());
+    EXPECT_FALSE(object(school.objects("props-magic-toy"), "Floor4/CharaFloor_Front/decorate_magic_07(Clone)")
+                     .is_null());
 }
 
 // Pixels of a screenshot inside an object's rect that pass `test`.
@@ -255,7 +228,7 @@ TEST(PropsLegs, Floor1FlowerAndBeehiveFollowTheirPlacement) {
     const std::string hivePiece = "Floor1/FurnitureCorner/WallWide/decorate_ins_04(Clone)";
     const auto pen = [](int red, int green, int blue) { return red < 110 && green < 140 && blue > 200; };
 
-    const json editing = objects(r, "props-editing");
+    const json editing = r.objects("props-editing");
     const json upright = object(editing, flowerPiece + "/Flower");
     ASSERT_FALSE(upright.is_null()) << "the flower stands on the floor, not floating";
     ASSERT_FALSE(object(editing, hivePiece).is_null()) << "the beehive hangs on the wall, not floating";
@@ -264,7 +237,7 @@ TEST(PropsLegs, Floor1FlowerAndBeehiveFollowTheirPlacement) {
     EXPECT_GT(pixelsIn(r.shots / "props-editing.png", upright, pen), 40) << "the pen shows";
     EXPECT_TRUE(object(editing, hivePiece + "/Bees").is_null()) << "the bees are hidden";
 
-    const json placed = objects(r, "props-flower-sway");
+    const json placed = r.objects("props-flower-sway");
     const json leaning = object(placed, flowerPiece + "/Flower");
     ASSERT_FALSE(leaning.is_null());
     EXPECT_TRUE(object(placed, flowerPiece).is_null()) << "the piece's box is off after editing";
@@ -273,7 +246,7 @@ TEST(PropsLegs, Floor1FlowerAndBeehiveFollowTheirPlacement) {
     EXPECT_EQ(pixelsIn(r.shots / "props-flower-sway.png", leaning, pen), 0) << "the pen is gone";
     EXPECT_FALSE(object(placed, hivePiece + "/Bees").is_null()) << "the bees are out";
 
-    const json later = object(objects(r, "props-deco-tapped"), flowerPiece + "/Flower");
+    const json later = object(r.objects("props-deco-tapped"), flowerPiece + "/Flower");
     ASSERT_FALSE(later.is_null());
     EXPECT_LT(later.value("angle", 99.0), 7.0) << "swinging back toward -8";
 }

@@ -1,8 +1,9 @@
 #pragma once
 // One headless run of the built program on a leg script of the shipped content, from a fresh data
 // folder or one the caller keeps (by default --scene Main, English, logged), with the named
-// objects of each screenshot at hand; and LegSuite, the fixture that shares one such run of each script among
-// a suite's tests. Header-only: the program's and the content's paths come from the including test program.
+// objects, their rectangles and the picture of each screenshot at hand; and LegSuite, the
+// fixture that shares one such run of each script among a suite's tests. Header-only: the
+// program's and the content's paths come from the including test program.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -18,6 +19,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/render/Image.h"
+#include "engine/render/Png.h"
 #include "support/FreshDir.h"
 
 namespace testsupport {
@@ -26,6 +29,11 @@ namespace testsupport {
 inline const std::string kLegArgs = "--scene Main --log --lang en";
 
 struct LegRun {
+    // An object's rectangle on the screenshot, in screen pixels with y down.
+    struct Box {
+        float x = 0, y = 0, w = 0, h = 0;
+    };
+
     int status = -1;
     std::string log;
     std::filesystem::path dir;
@@ -55,12 +63,13 @@ struct LegRun {
 
     // The same run in a folder the caller keeps (its data folder is "data" inside it): one the
     // caller seeded, or one an earlier run left, for a later launch. Screenshots and the log go
-    // to "shots-<leg>" and "log-<leg>.txt" there.
+    // to "shots-<name>" and "log-<name>.txt" there, the name being the leg's unless one is given
+    // (where one folder holds two launches of one leg).
     void runIn(const std::filesystem::path& folder, const std::string& binary, const std::string& contentDir,
-               const std::string& leg, const std::string& args = kLegArgs) {
+               const std::string& leg, const std::string& args = kLegArgs, const std::string& name = "") {
         keptDir_ = folder;
         dir = folder;
-        launch(binary, contentDir, leg, args, "-" + leg);
+        launch(binary, contentDir, leg, args, "-" + (name.empty() ? leg : name));
     }
 
     nlohmann::json objects(const std::string& shot) const {
@@ -94,14 +103,38 @@ struct LegRun {
         return false;
     }
 
-    // The path of the first collider named `name` (the path's last part), wherever it stands;
-    // empty when none is listed beside the screenshot.
-    std::string collider(const std::string& shot, const std::string& name) const {
-        for (const std::string& p : paths(shot, "collider"))
+    // The rectangle of each object listed beside the screenshot, by its path.
+    std::map<std::string, Box> rects(const std::string& shot) const {
+        std::map<std::string, Box> out;
+        const nlohmann::json all = objects(shot);
+        if (!all.is_object() || !all.contains("objects")) return out;
+        for (const nlohmann::json& o : all["objects"]) {
+            const nlohmann::json r = o.value("rect", nlohmann::json());
+            if (r.is_array() && r.size() == 4)
+                out[o.value("path", "")] = {r[0].get<float>(), r[1].get<float>(), r[2].get<float>(),
+                                            r[3].get<float>()};
+        }
+        return out;
+    }
+
+    // The screenshot's picture, if it was written and decodes.
+    std::optional<eng::Image> picture(const std::string& shot) const {
+        return eng::Png::load(shots / (shot + ".png"));
+    }
+
+    // The first of `paths` whose last part is `name`, or empty.
+    static std::string pathNamed(const std::vector<std::string>& paths, const std::string& name) {
+        for (const std::string& p : paths)
             if (p == name || (p.size() > name.size() && p[p.size() - name.size() - 1] == '/' &&
                               p.compare(p.size() - name.size(), name.size(), name) == 0))
                 return p;
         return "";
+    }
+
+    // The path of the first collider named `name` (the path's last part), wherever it stands;
+    // empty when none is listed beside the screenshot.
+    std::string collider(const std::string& shot, const std::string& name) const {
+        return pathNamed(paths(shot, "collider"), name);
     }
 
     // How many times `text` shows in the log.

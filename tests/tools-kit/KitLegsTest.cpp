@@ -40,11 +40,6 @@ protected:
     }
 };
 
-json objects(const LegRun& r, const std::string& shot) {
-    std::ifstream in(r.shots / (shot + ".objects.json"));
-    return in ? json::parse(in, nullptr, false) : json();
-}
-
 json object(const json& objects, const std::string& path) {
     if (!objects.is_object() || !objects.contains("objects")) return nullptr;
     for (const json& o : objects["objects"])
@@ -53,7 +48,7 @@ json object(const json& objects, const std::string& path) {
 }
 
 std::string text(const LegRun& r, const std::string& shot, const std::string& path) {
-    const json o = object(objects(r, shot), path);
+    const json o = object(r.objects(shot), path);
     return o.is_null() ? "(none)" : o.value("text", "(no text)");
 }
 
@@ -63,14 +58,14 @@ struct Point {
     double y = std::nan("");
 };
 Point centreOf(const LegRun& r, const std::string& shot, const std::string& path) {
-    const json o = object(objects(r, shot), path);
+    const json o = object(r.objects(shot), path);
     if (o.is_null()) return {};
     return {o["rect"][0].get<double>() + o["rect"][2].get<double>() / 2,
             o["rect"][1].get<double>() + o["rect"][3].get<double>() / 2};
 }
 
 double widthOf(const LegRun& r, const std::string& shot, const std::string& path) {
-    const json o = object(objects(r, shot), path);
+    const json o = object(r.objects(shot), path);
     return o.is_null() ? -1 : o["rect"][2].get<double>();
 }
 
@@ -111,7 +106,7 @@ std::string lastAfter(const std::string& log, const std::string& what) {
 
 // The card drawn largest: the carousel scales the centre card up.
 std::string largestCard(const LegRun& r, const std::string& shot) {
-    const json all = objects(r, shot);
+    const json all = r.objects(shot);
     const std::string prefix = "Floor4/KitMagic/CardBoard/Cards/";
     std::string best = "(none)";
     double widest = 0;
@@ -136,7 +131,7 @@ int count(const std::string& log, const std::string& what) {
 TEST_F(KitLegs, GardenPuffsComeAndGoAndTheButterflyIsCarried) {
     const LegRun& r = ran("kit-garden");
     EXPECT_EQ(count(r.log, "kit dandelion: a new puff"), 2) << "the second tap gets a new puff";
-    const json start = object(objects(r, "kit-garden-again"), "Floor1/KitGarden/Butterfly");
+    const json start = object(r.objects("kit-garden-again"), "Floor1/KitGarden/Butterfly");
     ASSERT_FALSE(start.is_null());
     // Dragged to (420, 520) on screen: its rect stands there, not at its place on the wall.
     const double cx = start["rect"][0].get<double>() + start["rect"][2].get<double>() / 2;
@@ -154,11 +149,11 @@ TEST_F(KitLegs, EggTimerCountsThreeSecondsAndOnlyTheUpperSealStamps) {
 
 TEST_F(KitLegs, TheSmallLoadingScreenFillsItsBarThenOpensTheStartScreen) {
     const LegRun& r = ran("kit-loading", "KitLoading");
-    EXPECT_FALSE(object(objects(r, "kit-loading-bar"), "KitLoadingUI/Bar").is_null());
-    EXPECT_TRUE(object(objects(r, "kit-loading-bar"), "LinksCorner/RateUs").is_null());
-    EXPECT_FALSE(object(objects(r, "kit-loading-start"), "LinksCorner/RateUs").is_null())
+    EXPECT_FALSE(object(r.objects("kit-loading-bar"), "KitLoadingUI/Bar").is_null());
+    EXPECT_TRUE(object(r.objects("kit-loading-bar"), "LinksCorner/RateUs").is_null());
+    EXPECT_FALSE(object(r.objects("kit-loading-start"), "LinksCorner/RateUs").is_null())
         << "the start screen";
-    EXPECT_TRUE(object(objects(r, "kit-loading-start"), "KitLoadingUI/Bar").is_null());
+    EXPECT_TRUE(object(r.objects("kit-loading-start"), "KitLoadingUI/Bar").is_null());
 }
 
 TEST_F(KitLegs, TheJellyfishGlowsAndFadesAndThePufferfishPuffs) {
