@@ -25,19 +25,13 @@
 #include "game/furniture/placement/OnGroundFurniture_GroundVessel.h"
 #include "game/play/input/DragMoveCam.h"
 #include "support/FreshDir.h"
+#include "support/InputFixtures.h"
 
 namespace placementtest {
 namespace {
 
-class Environment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        eng::Screen::setSize(1280, 720);
-    }
-};
 [[maybe_unused]] ::testing::Environment* const environment =
-    ::testing::AddGlobalTestEnvironment(new Environment);
+    ::testing::AddGlobalTestEnvironment(new inputtest::InputEnvironment);
 
 class RecordingOutput final : public eng::AudioOutput {
 public:

@@ -27,19 +27,13 @@
 #include "game/play/input/DragMoveCam.h"
 #include "support/CharacterFloor.h"
 #include "support/FreshDir.h"
+#include "support/InputFixtures.h"
 
 namespace clothestest {
 namespace {
 
-class Environment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        eng::Screen::setSize(1280, 720);
-    }
-};
 [[maybe_unused]] ::testing::Environment* const environment =
-    ::testing::AddGlobalTestEnvironment(new Environment);
+    ::testing::AddGlobalTestEnvironment(new inputtest::InputEnvironment);
 
 const char* const kOutfits[] = {"sailor", "hero", "pyjama", "tutu"};
 

@@ -17,6 +17,7 @@
 #include "game/framework/shell/DontDestory.h"
 #include "game/framework/shell/SceneProperty.h"
 #include "support/FreshDir.h"
+#include "support/InputFixtures.h"
 
 namespace playtest {
 
@@ -26,15 +27,8 @@ std::filesystem::path freshDir() {
 }
 
 // Every test of this folder runs with SDL's dummy video driver and a 1280 x 720 screen.
-class Environment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        eng::Screen::setSize(1280, 720);
-    }
-};
 [[maybe_unused]] ::testing::Environment* const environment =
-    ::testing::AddGlobalTestEnvironment(new Environment);
+    ::testing::AddGlobalTestEnvironment(new inputtest::InputEnvironment);
 }  // namespace
 
 nlohmann::json PlayWorld::mainScene() {

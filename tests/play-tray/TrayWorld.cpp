@@ -13,6 +13,7 @@
 #include "game/play/vessels/Vessel.h"
 #include "game/promo/ads/AdvertService.h"
 #include "support/FreshDir.h"
+#include "support/InputFixtures.h"
 
 namespace traytest {
 
@@ -20,15 +21,8 @@ using nlohmann::json;
 
 namespace {
 
-class Environment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        eng::Screen::setSize(1280, 720);
-    }
-};
 [[maybe_unused]] ::testing::Environment* const environment =
-    ::testing::AddGlobalTestEnvironment(new Environment);
+    ::testing::AddGlobalTestEnvironment(new inputtest::InputEnvironment);
 
 constexpr float kRowY = -1.0f;
 constexpr float kGap = 0.1f;

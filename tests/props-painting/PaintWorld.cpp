@@ -10,19 +10,13 @@
 #include "engine/services/DataPaths.h"
 #include "engine/ui/Button.h"
 #include "support/FreshDir.h"
+#include "support/InputFixtures.h"
 
 namespace painttest {
 
 namespace {
-class Environment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        eng::Screen::setSize(1280, 720);
-    }
-};
 [[maybe_unused]] ::testing::Environment* const environment =
-    ::testing::AddGlobalTestEnvironment(new Environment);
+    ::testing::AddGlobalTestEnvironment(new inputtest::InputEnvironment);
 
 using nlohmann::json;
 

@@ -12,19 +12,13 @@
 #include "game/framework/audio/AudioSourceItem.h"
 #include "game/framework/core/MyCollButton.h"
 #include "support/FreshDir.h"
+#include "support/InputFixtures.h"
 
 namespace switchtest {
 
 namespace {
-class Environment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        eng::Screen::setSize(1280, 720);
-    }
-};
 [[maybe_unused]] ::testing::Environment* const environment =
-    ::testing::AddGlobalTestEnvironment(new Environment);
+    ::testing::AddGlobalTestEnvironment(new inputtest::InputEnvironment);
 
 using nlohmann::json;
 }  // namespace

@@ -26,6 +26,7 @@
 #include "game/furniture/placement/FurnitureDel.h"
 #include "game/promo/ads/AdvertService.h"
 #include "support/FreshDir.h"
+#include "support/InputFixtures.h"
 #include "support/SmallMainParts.h"
 
 namespace furnituretest {
@@ -34,15 +35,8 @@ namespace {
 using nlohmann::json;
 using tt::furnitureType;
 
-class Environment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        eng::Screen::setSize(1280, 720);
-    }
-};
 [[maybe_unused]] ::testing::Environment* const environment =
-    ::testing::AddGlobalTestEnvironment(new Environment);
+    ::testing::AddGlobalTestEnvironment(new inputtest::InputEnvironment);
 
 void addSprite(const std::string& path, int widthPixels, int heightPixels) {
     auto texture = eng::Texture::create(widthPixels, heightPixels, eng::Color::white);
