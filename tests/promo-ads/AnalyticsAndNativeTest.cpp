@@ -136,6 +136,11 @@ TEST_F(NativeBridges, AlertDialogRefusesTooFewStringsAndOtherPlatforms) {
         eng::LogCapture log;
         int handled = 0;
         MyAlert::ShowAlertDialog(c.strings, [&](int) { ++handled; });
+        // A shown dialog's answer comes back through the main thread's queue: waited for, however
+        // busy the machine; then nothing more may arrive.
+        if (c.shown) {
+            EXPECT_TRUE(stepUntil([&] { return handled == static_cast<int>(c.shown); }));
+        }
         settle(40ms);
         if (c.logged) {
             EXPECT_TRUE(log.contains(c.logged));
@@ -150,6 +155,7 @@ TEST_F(NativeBridges, InterstitialNetworkErrorAlertGoesThroughThePluginWithoutAH
     sdk().setDefaultOutcome(eng::AdFormat::Interstitial, outcome(false));
     bool ran = false;
     AdMobInterstitialAds::ShowAds_FakeReward([&] { ran = true; });
+    ASSERT_TRUE(stepUntil([&] { return !presenter->requests.empty(); })) << "the error alert shows";
     settle(40ms);
     EXPECT_FALSE(ran) << "the fake-reward show drops its callback when nothing is loaded";
     ASSERT_EQ(presenter->requests.size(), 1u);
