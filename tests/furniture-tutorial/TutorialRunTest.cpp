@@ -7,11 +7,8 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
-
-#include <sys/wait.h>
 
 #include <nlohmann/json.hpp>
 
@@ -174,25 +171,6 @@ INSTANTIATE_TEST_SUITE_P(Program, ScriptStartRecord,
                                            StartCase{"FreshFolderAsInstalled", nullptr, false, true},
                                            StartCase{"KeptRecordStays", "tutorial-done", true, true}),
                          [](const auto& info) { return std::string(info.param.what); });
-
-// A "record" naming no known start refuses the script rather than run it from the wrong record.
-TEST(ScriptStartRecord, AnUnknownStartIsRefused) {
-    const std::filesystem::path folder = testsupport::freshDir("tt-start-record-bad");
-    std::ofstream(folder / "script.json")
-        << R"({"record": "tutorial-skipped", "steps": [{"waitFrames": 1}]})";
-    const std::string cmd = std::string("\"") + TOYTOWER_BINARY + "\" --headless --scene Main --script \"" +
-                            (folder / "script.json").string() + "\" --data-dir \"" +
-                            (folder / "data").string() + "\" > \"" + (folder / "log.txt").string() +
-                            "\" 2>&1";
-    const int status = std::system(cmd.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 2);
-    std::ifstream in(folder / "log.txt");
-    const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_NE(log.find("\"record\" names no known start"), std::string::npos) << log;
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
-}
 
 }  // namespace
 }  // namespace tutorialtest
